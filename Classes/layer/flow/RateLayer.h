@@ -1,0 +1,10 @@
+// PENDING(flow)
+#pragma once
+
+#include "Classes/Prelude.h"
+
+class RateLayer : public Layer {
+public:
+    static RateLayer* create() { return make<RateLayer>(); }
+    void setScore(int, int) {}
+};

@@ -1,0 +1,30 @@
+// The read-only asset folders and the player's writable folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::files {
+
+// Assets are looked for in these folders, in this order.
+void setAssetFolders(std::vector<std::string> folders);
+std::optional<std::string> findAsset(const std::string& name);
+// A missing asset is reported. Safe on any thread.
+std::optional<std::string> readAsset(const std::string& name);
+
+// Creates the folder and opens the key-value store in it.
+void setWritableFolder(const std::string& folder);
+// Ends in a slash.
+const std::string& writableFolder();
+
+bool exists(const std::string& path);
+std::optional<std::string> read(const std::string& path);
+// Writes through a temporary file, a sync and a rename. A failure is logged and leaves the old
+// file.
+bool replace(const std::string& path, std::string_view content);
+// Renames a damaged file to a name of its own beside it, which is logged.
+void setAside(const std::string& path);
+
+}  // namespace engine::files

@@ -1,0 +1,28 @@
+// The persistent key-value store. Reads come from memory and every change is written at once;
+// a key that is unset, or holds another type, reads as the fallback.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine::keys {
+
+using Value = std::variant<bool, int, std::string>;
+
+// A damaged store is set aside and started anew. When none can be opened, or a write fails, that is
+// logged and the values live in memory.
+void open(const std::string& path);
+void close();
+
+std::optional<Value> get(const std::string& key);
+void set(const std::string& key, Value value);
+
+bool getBool(const std::string& key, bool fallback = false);
+int getInt(const std::string& key, int fallback = 0);
+std::string getText(const std::string& key, const std::string& fallback = "");
+void setBool(const std::string& key, bool value);
+void setInt(const std::string& key, int value);
+void setText(const std::string& key, const std::string& value);
+
+}  // namespace engine::keys
