@@ -4,9 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
+
+// A moment this close to a frame's end belongs to that frame, whatever rounding has done to it.
+inline constexpr float kTimeSlack = 1e-5f;
 
 class Task {
 public:

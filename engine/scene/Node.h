@@ -139,6 +139,7 @@ public:
     TouchListener& listenToTouches(TouchListener listener);
     void swallowTouches() { listenToTouches({}); }
     void stopListeningToTouches() { m_touchListener.reset(); }
+    // A key goes to the front-most shown node that listens, and to no other.
     void listenToKeys(std::function<void(Key)> released) { m_keyListener = std::move(released); }
 
     bool isOnStage() const { return m_onStage; }
@@ -147,8 +148,11 @@ public:
     virtual void onExit() {}
 
     void render(Canvas& canvas, const DrawState& parent) const;
+    // Visits the shown nodes from here down, front-most first.
+    void visitFrontToBack(const std::function<void(Node&)>& visit);
 
 protected:
+    virtual Node* findPath(std::string_view path) const;
     // Draws this node alone, in its own space.
     virtual void draw(Canvas&, const DrawState&) const {}
     // Draws this node among its children; a node that clips wraps this.
@@ -173,11 +177,10 @@ private:
     void insertByZ(Ptr<Node> child);
     void detach();
     void setOnStage(bool onStage);
-    Node* findPath(std::string_view path) const;
     Node* standIn(std::string_view path, Node* empty);
     void start(OwnedTask owned);
     void endTasksIf(const std::function<bool(const OwnedTask&)>& matches);
-    Task* timer(std::string_view key) const;
+    Task* findTask(std::string_view key) const;
 
     Vec2 m_position{};
     Vec2 m_anchor{};

@@ -2,6 +2,7 @@
 // tells it the screen's size, feeds it input and calls `advance` and `render`.
 #pragma once
 
+#include "engine/scene/Input.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ public:
 
     // The window in design units: the design height, and a width that follows the screen's shape.
     Size size() const;
+    Size screenSize() const { return m_screen; }
     void setScreenSize(Size pixels) { m_screen = pixels; }
     void fitToHeight(Size design) { m_design = design; }
 
@@ -30,8 +32,8 @@ public:
     void advance(float seconds);
     void render(Canvas& canvas) const;
 
-    void touch(TouchEvent event, Vec2 position);
-    void releaseKey(Key key);
+    void touch(TouchEvent event, Vec2 position) { m_input.touch(roots(), event, position); }
+    void releaseKey(Key key) { Input::releaseKey(roots(), key); }
 
     // A node that is drawn over every scene and is asked first about input: the host's own.
     Layer* overlay();
@@ -41,7 +43,8 @@ public:
 
 private:
     void changeScene();
-    std::vector<Node*> roots() const;
+    static void leave(Node& root);
+    std::vector<Node*> roots() const;  // front-most first
 
     Size m_screen{720, 1280};
     Size m_design{720, 1280};
@@ -50,6 +53,7 @@ private:
     Ptr<Scene> m_scene;
     Ptr<Scene> m_nextScene;
     Ptr<Layer> m_overlay;
+    Input m_input;
 };
 
 Stage& stage();

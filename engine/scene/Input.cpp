@@ -1,0 +1,58 @@
+#include "engine/scene/Input.h"
+
+namespace engine {
+
+bool Input::Claim::stands() const {
+    return node && node->isOnStage() && node->m_touchListener == listener;
+}
+
+void Input::touch(const std::vector<Node*>& roots, TouchEvent event, Vec2 position) {
+    m_touch.previous = std::exchange(m_touch.position, position);
+    switch (event) {
+        case TouchEvent::Began:
+            tell(std::exchange(m_claims, {}), &TouchListener::cancelled);
+            m_touch = {position, position, position};
+            offer(roots);
+            break;
+        case TouchEvent::Moved: tell(m_claims, &TouchListener::moved); break;
+        case TouchEvent::Ended: tell(std::exchange(m_claims, {}), &TouchListener::ended); break;
+        case TouchEvent::Cancelled:
+            tell(std::exchange(m_claims, {}), &TouchListener::cancelled);
+            break;
+    }
+}
+
+void Input::offer(const std::vector<Node*>& roots) {
+    std::vector<Claim> candidates;
+    for (Node* root : roots) {
+        root->visitFrontToBack([&](Node& node) {
+            if (node.m_touchListener) candidates.push_back({&node, node.m_touchListener});
+        });
+    }
+    for (const Claim& candidate : candidates) {
+        const TouchListener& listener = *candidate.listener;
+        if (!candidate.stands() || (listener.began && !listener.began(m_touch))) continue;
+        m_claims.push_back(candidate);
+        if (listener.swallows) return;
+    }
+}
+
+void Input::tell(std::vector<Claim> claims,
+                 std::function<void(const Touch&)> TouchListener::*hook) {
+    for (const Claim& claim : claims) {
+        const auto& callback = *claim.listener.*hook;
+        if (claim.stands() && callback) callback(m_touch);
+    }
+}
+
+void Input::releaseKey(const std::vector<Node*>& roots, Key key) {
+    std::function<void(Key)> frontMost;
+    for (Node* root : roots) {
+        root->visitFrontToBack([&](Node& node) {
+            if (!frontMost) frontMost = node.m_keyListener;
+        });
+    }
+    if (frontMost) frontMost(key);
+}
+
+}  // namespace engine
