@@ -1,0 +1,1 @@
+"""A small synthesiser: clips, instruments, noises, a notation, and the final polish."""
