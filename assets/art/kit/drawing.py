@@ -1,8 +1,10 @@
 """Drawings: pieces of SVG that know how far they reach, and the paints that fill them."""
 
 import cmath
+import functools
 import hashlib
 import math
+import operator
 import re
 
 from .colour import SHADOW, Hue, channels
@@ -77,7 +79,7 @@ class Movable:
 
     def around(self, count):
         """Repeated evenly round the origin: draw one petal, get the flower."""
-        return sum((self.rotated(360 * i / count) for i in range(1, count)), self)
+        return functools.reduce(operator.add, (self.rotated(360 * i / count) for i in range(count)))
 
 
 class Drawing(Movable, str):
