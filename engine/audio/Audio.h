@@ -20,6 +20,7 @@ public:
 
 // The sound card; null when there is none.
 std::unique_ptr<Output> openDevice();
+// Null brings back the silence.
 void setOutput(std::unique_ptr<Output> output);
 
 // Names are asset names. A missing one is reported, with or without a sound card.
