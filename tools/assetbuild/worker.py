@@ -59,7 +59,7 @@ def _run(root, source):
                 raise ValueError(f"{name} lies outside the assets")
             if not isinstance(data, bytes):
                 raise TypeError(f"the content of {name} is not bytes")
-            if name in files and name not in shared:
+            if files.get(name, data) != data:
                 raise ValueError(f"{name} is made twice")
             files[name] = data
             if getattr(asset, "shared", False):

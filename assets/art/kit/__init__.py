@@ -6,6 +6,7 @@
 Whatever the engine places (bones, emitters, layout nodes) has y pointing up.
 """
 
+from .bitmap_font import *  # noqa: F401, F403
 from .colour import *  # noqa: F401, F403
 from .drawing import *  # noqa: F401, F403
 from .finish import *  # noqa: F401, F403

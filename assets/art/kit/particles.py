@@ -32,7 +32,7 @@ class Particles:
         self.name, self.emitters = name, emitters
         self.needs = [picture for emitter in emitters for picture in emitter.fields["pictures"]]
         self.includes = [picture for emitter in emitters for picture in emitter.pictures
-                         if isinstance(picture, Picture) and picture.shared]
+                         if isinstance(picture, Picture)]
 
     def files(self):
         return {self.name: json_bytes({"emitters": [each.fields for each in self.emitters]})}
