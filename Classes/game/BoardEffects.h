@@ -1,0 +1,20 @@
+// Small effects that several of the board's mechanics share.
+#pragma once
+
+#include "Classes/Prelude.h"
+#include "engine/anim/Particles.h"
+#include "engine/anim/Skeleton.h"
+
+// A skeleton from the cache, playing.
+Skeleton* playingSkeleton(const std::string& name, std::string_view animation, Play mode);
+// A frame animation, playing its first animation.
+Skeleton* playingArmature(const std::string& name, Play mode);
+
+// Plays an effect of the shared pool with that picture for a second.
+void playPooledParticles(Node* parent, int z, Vec2 point, const std::string& picture);
+
+template <class T>
+T* removeAfter(float seconds, T* node) {
+    node->run(sequence(delay(seconds), removeSelf()));
+    return node;
+}

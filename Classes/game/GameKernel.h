@@ -1,0 +1,275 @@
+// The board: one layer that plays one level from its file to a win or a loss. Everything it knows
+// is in this record, and each group of operations below lives in the source file that heads it.
+//
+// How a turn ends exactly once, however many passes and effects overlap (Turn.cpp):
+//  - Every delayed step that marks cells, changes pieces or starts a pass is a `turnStep`, never a
+//    plain `after` or a call in some other node's action. Pictures and sounds need no such care.
+//  - `fillBox` and `resumePlay` only ask. When the last pending step has run, the board does the
+//    weightiest thing that was asked for, once: a refill, else the settle loop, else taking moves.
+//    So ask freely, twice or early; `doClear(true)` asks for the refill by itself.
+//  - Whatever starts work clears `m_inputOn`; only the settle loop and `resumePlay` set it again.
+#pragma once
+
+#include <optional>
+
+#include "Classes/game/BaseBox.h"
+#include "Classes/game/CellLayers.h"
+#include "Classes/game/Obstacle.h"
+#include "Classes/game/SoundGate.h"
+#include "Classes/utils/MyUtils.h"
+
+struct LevelObject;
+
+class GameKernel : public Layer {
+public:
+    using Cells = std::vector<Cell>;
+    using StarScores = std::array<int, 3>;
+    static constexpr StarScores kEarlyStarScores{5000, 11000, 15000};
+
+    // GameKernel.cpp: set-up, geometry and scans.
+    // Null when the level file is refused.
+    static GameKernel* create() { return make<GameKernel>(); }
+    ~GameKernel() override;
+    bool init() override;
+    virtual void initData();
+    virtual void initUi();
+    virtual void showWin();
+
+    Vec2 getPoint(Cell cell) const;         // the cell's centre on the board node
+    Vec2 getActualPoint(Vec2 point) const;  // a point of the board node on this layer
+    Vec2 screenPoint(Cell cell) const { return getActualPoint(getPoint(cell)); }
+    bool isOnBoard(Cell cell) const { return cell.isWithin(m_cols, m_rows); }
+    bool isNormal(Cell cell) const {
+        return isOnBoard(cell) && m_cellKind[cell] == CellKind::kNormal;
+    }
+    bool isIdle(Cell cell) const { return m_status[cell] == Status::Idle; }
+    bool isMarked(Cell cell) const { return m_status[cell] >= Status::Clear; }
+    bool isCovered(Cell cell) const { return m_cages[cell] || m_paopaos[cell]; }
+    // Holds a piece that the player may move.
+    bool isFree(Cell cell) const { return m_boxes[cell] && !isCovered(cell); }
+
+    // Rows from the bottom, each from the left.
+    const Cells& cellsByRow() const { return m_cellsByRow; }
+    // Rows from the top, each from the left.
+    const Cells& cellsFromTop() const { return m_cellsFromTop; }
+    // Columns from the left, each from the bottom.
+    const Cells& cellsByColumn() const { return m_cellsByColumn; }
+    // By row.
+    template <class Test>
+    Cells cellsWhere(Test test) const {
+        Cells found;
+        std::ranges::copy_if(m_cellsByRow, std::back_inserter(found), test);
+        return found;
+    }
+    // Adds a node to the piece clipping node at the cell's centre.
+    template <class T>
+    T* place(T* node, int z, Cell cell) {
+        return m_pieceClip->add(node, z, getPoint(cell));
+    }
+
+    // Turn.cpp: the steps of a turn and the settle loop.
+    void turnStep(float seconds, std::function<void()> step);
+    // A late `setTarget`: the settle loop waits for it, the refill doesn't.
+    void creditLater(float seconds, std::function<void()> credit);
+    // Sets every status back to idle, lets the pieces fall, and runs the settle loop.
+    void fillBox();
+    // Shuffles when no move is left; otherwise starts the hint, turns input on and lets a charged
+    // propeller launch.
+    void resumePlay();
+    bool isTurnRunning() const;
+
+    // LevelSetup.cpp. For `initData`; false, and `init` fails, when the file is refused.
+    bool readLevel(const std::string& file, const StarScores& defaultStars);
+    // The file of the normal or rank level that is about to be played.
+    static std::string currentLevelFile();
+
+    // Swap.cpp
+    bool onTouchesBegan(const Touch& touch);
+    void onTouchesMoved(const Touch& touch);
+    void onTouchesEnded(const Touch& touch);
+    void swapCenter(BaseBox* dragged, BaseBox* other);
+    void swapCenter(BaseBox* tapped);
+    void changeBoxWithBox(BaseBox* a, BaseBox* b);
+    void setMove(int moves);
+    // Removes the guide step that shows on the board node, if there is one.
+    void endGuideOverlay();
+
+    // Matching.cpp. Without `mark` they only answer.
+    int matchX(Cell cell, bool mark);
+    int matchY(Cell cell, bool mark);
+    bool matchSquare(Cell cell, bool mark);
+    bool matchItem(Cell cell, bool mark);
+    bool matchAuto(Cell cell, bool mark);
+    bool matchAll(bool mark);
+    bool checkSame(Cell cell, int type, int kind) const;
+
+    // ClearPass.cpp
+    void doClear(bool refill);
+    void clearCage(Cell cell);
+    int getBoxType();  // of a random idle piece; -1 when there is none
+
+    // Hints.cpp and Shuffle.cpp
+    void startHints();
+    void stopHints();
+    void showTip();
+    bool validateBox();
+    void exchangeBox();
+
+    // ObstacleDamage.cpp
+    void markObstacle();
+    void markObstacle(Cell cleared);
+
+    // Dye.cpp, DoubleTiles.cpp, BigObstacles.cpp, Grass.cpp
+    void doRanSe();  // the dye; it goes on with the turn by itself
+    bool doDouble(Cell cell, int type);
+    Vec2 getBigObsPoint(int id) const;
+    void setGrassBg(Cell cell);
+
+    // The spawn weights of piece types 1 to 9, and the level and weight of biscuits as LLWW.
+    static inline std::array<int, kWeightCount> ProbType{};
+
+    // The cells. The piece clipping node owns the nodes.
+    int m_cols = 0;
+    int m_rows = 0;
+    Grid<BaseBox*> m_boxes;
+    Grid<Status> m_status{Status::Idle};
+    Grid<LayerHit> m_layerHit{LayerHit::None};
+    Grid<int> m_cellKind;
+    Grid<Floor*> m_floors;
+    Grid<Obstacle*> m_obstacles;
+    Grid<Cage*> m_cages;
+    Grid<PaoPao*> m_paopaos;
+    Grid<bool> m_sliding;  // into the cell where a special is being built
+    Grid<int> m_trackStep;
+    Grid<int> m_taskNum;
+    Grid<int> m_taskType;
+    Grid<std::array<int, kGuideSteps>> m_guideMask;
+    Grid<bool> m_hintMark;
+    Grid<int> m_portalIn;
+    Grid<int> m_portalOut;
+    Grid<std::array<Node*, 3>> m_growLinks;
+    Grid<int> m_bigObsId;
+    Grid<bool> m_sugarBg;
+    Grid<int> m_dye;
+    Grid<int> m_bubbleGen{-1};
+    Grid<int> m_presetDrop;
+    Grid<bool> m_doubleTile;
+    Grid<Node*> m_doubleSprites;
+    Grid<bool> m_grass;
+    Grid<Node*> m_grassSprites;
+    Grid<Node*> m_pkTiles;
+    int m_trackCount = 0;
+    std::array<int, kMaxTracks> m_trackLen{};
+    std::array<std::array<Cell, kMaxTrackSteps>, kMaxTracks> m_trackCells{};
+    std::array<std::optional<Cell>, kMaxPortals> m_portalExits{};
+    std::array<int, kMaxCols> m_spawnCount{};
+
+    // The level.
+    int m_level = 0;
+    int m_moves = 0;  // -1 during the bonus firing
+    int m_movesUsed = 0;
+    int m_targetCount = 0;
+    std::array<CollectTarget, kMaxTargets> m_targets{};
+    std::array<int, kMaxTargets> m_remaining{};
+    std::array<float, 3> m_starScore{};
+    int m_score = 0;
+    int m_shownScore = 0;
+    int m_sugarRate = 0;
+    int m_eggRate = 0;
+    int m_taskMax = 0;
+    bool m_hard = false;
+    bool m_grow = false;
+    bool m_hasDye = false;
+    bool m_hasMovingBoard = false;
+    bool m_introPending = false;
+    bool m_won = false;
+    bool m_clearLock = false;  // the level's end is settled: the board stands still
+
+    // The turn.
+    bool m_inputOn = false;
+    bool m_touchArmed = false;
+    Vec2 m_touchStart{};
+    Cell m_selCell = kNoCell;
+    Cell m_swapCell = kNoCell;
+    int m_cascade = 0;
+    int m_shuffleCount = 0;
+    float m_specialWait = 0;
+    bool m_boardMoveDue = false;
+    bool m_noGrowHit = false;
+    bool m_dyeDone = false;
+    bool m_sugarBgDone = false;
+    bool m_bubbleGenDone = false;
+    bool m_colourBombBuilt = false;
+    SoundGate m_clearSoundGate;
+    SoundGate m_fruitSoundGate;
+
+    // The stage.
+    Size m_visSize;
+    float m_boardScale = 1;
+    Vec2 m_boardHome{};
+    Node* m_boardNode = nullptr;
+    Node* m_pieceClip = nullptr;
+    Node* m_map = nullptr;
+
+private:
+    Cells m_cellsByRow;
+    Cells m_cellsFromTop;
+    Cells m_cellsByColumn;
+
+public:
+    // ---- Specials, targets, the display and everything round the turn ----
+
+    void boxAction(int type, Cell cell);
+    void floorAction(int type, Cell cell);
+    void obstacleAction(int type, Cell cell);
+    void cageAction(int type, Cell cell);
+    void paopaoAction(int type, Cell cell);
+    void doCombo();
+
+    float matchSpecial(Cell cell, int type, bool fireColourBombs);
+    bool matchSuper(BaseBox* first, BaseBox* second);
+    void markColAndCol(Cell cell);
+    void buildSquare(Cell cell, int type);
+    void buildSquare2(Cell cell);
+
+    bool setTarget(Cell cell, int code, Node* picture = nullptr);
+    // A flight has reached the target's icon.
+    void landOnTarget(int target);
+    void Targetlizi(int target);
+    void updateScore();
+
+    void initPause();
+    void updatedog();
+    bool hasSpecial() const;
+
+    void initTool();
+    void useTool(Cell cell);
+    void toolOver();
+    void showToolTip();
+
+    void InitFlyTool();
+    void FlyTouchNum();
+    void MatchFlyBox();
+
+    bool checkGame();
+    bool checkWin() const;
+    void doHarvest();
+
+    void showGrade();
+
+    void hasVideo(int moves);
+    void videoResult();
+    void rewardGift(int kind);
+
+    Label* m_movesLabel = nullptr;
+    Skeleton* m_mascot = nullptr;
+    std::array<Label*, kMaxTargets> m_targetLabels{};
+    std::array<Vec2, kMaxTargets> m_targetPos{};
+    std::array<int, kToolCount> m_toolCount{};
+    int m_selectedTool = Tool::kNone;
+    SpoonMode m_spoonMode = SpoonMode::Nothing;
+    bool m_toolShuffle = false;
+    bool m_guideOn = false;
+    int m_guideStep = 0;
+    bool m_plus5Offered = false;
+};
