@@ -1,0 +1,21 @@
+// The cover under which scenes change: it closes over the old scene for a second, and opens from
+// the new one for another.
+#pragma once
+
+#include "Classes/Prelude.h"
+
+class JumpScene {
+public:
+    // Covers the running scene, then runs `next`. Touches still get through meanwhile, so the
+    // caller guards against a second tap.
+    static void leaveUi(std::function<void()> next);
+    // The usual case: `JumpScene::leaveTo(LevelScene::createScene)`.
+    static void leaveTo(std::function<Scene*()> createScene);
+    // Called by a scene while it is built. No touch gets through until the cover is gone.
+    static void enterUi(Node* scene);
+    // The map's cue to free memory. All our pictures fit at once, so they stay loaded.
+    static void releaseUnuserCache() {}
+
+    static inline int tipIndex = 0;  // both halves of a change show the same tip
+    static inline Weak<Sprite> m_sptips;
+};
