@@ -137,7 +137,10 @@ def stroked_symbol(shape, colour, width):
 
 def close_button(radius=38):
     cross = line((-1, -1), (1, 1)).mirrored().scaled(radius * 0.33)
-    return round_button(radius, RED, stroked_symbol(cross, RED, radius * 0.28))
+    collar = _lipped(circle(radius * 1.1), CREAM._replace(edge=CARAMEL.edge))
+    return group(collar, shaded(circle(radius * 0.88), RED, 2),
+                 ellipse(radius * 0.6, radius * 0.36).at(0, -radius * 0.42).fill(SHINE, 0.6),
+                 stroked_symbol(cross, RED, radius * 0.26))
 
 
 def badge(radius=22, colour=ROSE, words=""):
