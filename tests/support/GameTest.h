@@ -1,0 +1,46 @@
+// The fixture of the game's tests: the real game and assets under the driver, a save to start from,
+// and short ways to ask what the player sees, what is stored and what the host was told.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "Classes/Prelude.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Screen.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class GameTest : public ::testing::Test {
+protected:
+    using SaveFields = std::vector<std::pair<std::string, int>>;
+
+    // `options.overlay` is the fixture's own.
+    explicit GameTest(drive::Options options = {});
+
+    // Launches a returning player's game, with a save of these fields, as far as the title.
+    void launchWith(const SaveFields& save = {});
+    // A bare scene, for a popup that needs no other.
+    Node* showEmptyScene();
+    // A file that the game finds before its own assets.
+    void writeAsset(const std::string& name, const std::string& content);
+
+    // A field of data.dat as it is on disk now: what a killed process would come back to.
+    int saved(const std::string& field) const;
+    std::string savedText(const std::string& field) const;
+
+    // Each call as "method(argument, argument)", since the launch or `game.host().forgetCalls()`.
+    std::vector<std::string> hostCalls();
+
+    static std::string scene() { return drive::sceneClass(); }
+    static std::vector<std::string> popups() { return drive::popupClasses(); }
+    static std::vector<std::string> texts() { return drive::shownTexts(); }
+    // Both wait for it, and fail the test when it does not come.
+    void expectScene(const std::string& name);
+    void expectPopup(const std::string& name);
+
+    drive::TemporaryFolder overlay;
+    drive::Driver game;
+};

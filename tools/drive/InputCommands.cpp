@@ -1,0 +1,34 @@
+// Time, touches, keys and absences.
+#include "tools/drive/Commands.h"
+
+namespace drive {
+namespace {
+
+void tap(Driver& game, Arguments& arguments, Json&) {
+    if (arguments.startsWithNumber()) {
+        game.tap(arguments.point());
+    } else {
+        game.tap(arguments.word());
+    }
+}
+
+void drag(Driver& game, Arguments& arguments, Json&) {
+    const engine::Vec2 from = arguments.point();
+    game.drag(from, arguments.point());
+}
+
+}  // namespace
+
+CommandTable inputCommands() {
+    return {
+        {"launch", [](Driver& game, Arguments&, Json&) { game.launch(); }},
+        {"start", [](Driver& game, Arguments&, Json&) { game.start(); }},
+        {"wait", [](Driver& game, Arguments& arguments, Json&) { game.wait(arguments.number()); }},
+        {"away", [](Driver& game, Arguments& arguments, Json&) { game.away(arguments.number()); }},
+        {"back", [](Driver& game, Arguments&, Json&) { game.back(); }},
+        {"tap", tap},
+        {"drag", drag},
+    };
+}
+
+}  // namespace drive
