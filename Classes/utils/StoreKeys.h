@@ -55,6 +55,9 @@ inline constexpr Number hundredLevelCoins{{"hundred_level_coin"}, 500};
 inline constexpr Number eventDays{{"Christmas_Active_Duration"}, 30};
 inline constexpr Text eventEndDate{{"Christmas_Active_EndTime"}, "20231230"};
 
+// Coins that were handed to the map and have not reached the purse yet.
+inline constexpr Number owedCoins{{"owed_coins"}};
+
 // Lives.
 inline constexpr Number life{{"life"}, 5};
 inline constexpr Number maxLife{{"maxlife"}, 5};

@@ -44,15 +44,14 @@ Driver::Driver(const Options& options) {
 }
 
 Driver::~Driver() {
-    stage().shutDown();
-    appExit();
+    pebblyAppExit();
     setHost(nullptr);
     keys::close();
 }
 
 void Driver::start() {
     if (Application::current()) throw Refusal("already launched");
-    appInit();
+    pebblyAppInit();
     Application::current()->didFinishLaunching();
     frame();
 }

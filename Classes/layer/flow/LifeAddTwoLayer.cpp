@@ -1,0 +1,37 @@
+#include "Classes/layer/flow/LifeAddTwoLayer.h"
+
+#include "Classes/layer/widgets/Reward.h"
+
+namespace {
+
+constexpr Frames kOpening{0, 30};
+constexpr int kLives = 2;
+
+}  // namespace
+
+bool LifeAddTwoLayer::init() {
+    if (!BaseLayer::init()) return false;
+    initUi();
+    SDKUtil::getInstance()->addUserEvent("event", "life_add2_ad_show");
+    UIManager::getInstance()->AddUIList(this);
+    return true;
+}
+
+void LifeAddTwoLayer::initUi() {
+    popIn("csb/LifeAddLayer.csb", kOpening);
+    onTap(m_root->child<Button>("bg/btn_x"), [this] { close(); });
+    auto* videoButton = m_root->child<Button>("bg/btn_free");
+    addVideoSparkle(videoButton, "animation2", 0.8f);
+    onTap(videoButton, [this] { offerLifeVideo("life_add2_ad_click", [this] { videoResult(); }); });
+}
+
+void LifeAddTwoLayer::videoResult() {
+    SDKUtil::getInstance()->addUserEvent("bonus", "life_add2_ad_get");
+    grantLives(kLives);
+    showLives({kLifePicture, timesText(kLives)});
+}
+
+void LifeAddTwoLayer::close() {
+    Close();
+    popOut([this] { leaveQueue(); });
+}

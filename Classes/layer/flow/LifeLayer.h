@@ -1,0 +1,21 @@
+// The out-of-lives popup: five lives or an unlimited hour for coins, or one life for a video.
+#pragma once
+
+#include "Classes/layer/flow/LivesPopup.h"
+
+class LifeLayer : public LivesPopup {
+public:
+    static LifeLayer* create() { return make<LifeLayer>(); }
+    bool init() override;
+
+private:
+    struct CoinOffer;
+
+    void initUi();
+    void buy(const CoinOffer& offer);
+    void GetLife5point();
+    void GetLife1Hours();
+    void videoResult();
+    void showShop();
+    void close() override;
+};

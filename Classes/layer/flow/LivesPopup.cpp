@@ -1,0 +1,36 @@
+#include "Classes/layer/flow/LivesPopup.h"
+
+#include "Classes/utils/StoreKeys.h"
+
+namespace {
+
+constexpr float kShowSeconds = 2.1f;
+constexpr int kCoverOpacity = 150;
+constexpr Vec2 kMessageOffCentre{0, -150};
+
+}  // namespace
+
+bool LivesPopup::refuseWhenFull() {
+    const bool full = key::life.get() >= key::maxLife.get();
+    if (full) ShowLog().say("You lives are full!");
+    return full;
+}
+
+void LivesPopup::offerLifeVideo(const char* clickEvent, std::function<void()> reward) {
+    if (isClosing() || refuseWhenFull()) return;
+    offerVideo(this, {VideoType::Life, clickEvent}, ShowLog(), std::move(reward));
+}
+
+void LivesPopup::showLives(const ShownItem& item) {
+    coverFor(this, kShowSeconds, kCoverOpacity);
+    add(MyUtils::touchCover());  // stays, so that nothing is bought again before the popup has
+                                 // closed
+    showItem(this, item,
+             {.raysHold = 2, .itemHold = kShowSeconds, .raysZ = 21, .sound = "music/get_life.mp3"},
+             [this] { after(kItemFadeSeconds, [this] { close(); }); });
+}
+
+ToastSpot LivesPopup::ShowLog() {
+    Node* panel = m_root->child("bg");
+    return {panel, panel->size().centre() + kMessageOffCentre};
+}

@@ -1,0 +1,53 @@
+#include "Classes/layer/widgets/Popup.h"
+
+#include "Classes/layer/store/ShopLayer2.h"
+
+namespace {
+
+constexpr float kPauseAfterPopOut = 0.01f;
+
+Layout* addLayout(Node* parent, const std::string& file, Frames opening, int z) {
+    Layout* layout = parent->add(Layout::load(file), z, windowSize().centre());
+    layout->play(opening.first, opening.last);
+    return layout;
+}
+
+}  // namespace
+
+Layout* popInLayout(Node* parent, const std::string& file, Frames opening, int z) {
+    Layout* layout = addLayout(parent, file, opening, z);
+    MyUtils::popLayer(layout);
+    return layout;
+}
+
+void Popup::popIn(const std::string& file, Frames opening) {
+    m_root = popInLayout(this, file, opening);
+}
+
+void Popup::place(const std::string& file, Frames opening, Vec2 offCentre) {
+    m_root = addLayout(this, file, opening, 0);
+    m_root->setPosition(m_root->position() + offCentre);
+    m_root->setScale(MyUtils::narrowScale());
+}
+
+void Popup::playClosing(Frames closing, std::function<void()> then) {
+    if (std::exchange(m_closing, true)) return;
+    m_root->play(closing.first, closing.last, std::move(then));
+}
+
+void Popup::popOut(std::function<void()> then) {
+    if (std::exchange(m_closing, true)) return;
+    m_root->run(sequence(MyUtils::hideLayer(kPauseAfterPopOut), call(std::move(then))));
+}
+
+void Popup::leaveQueue() {
+    UIManager::getInstance()->NextUIShow();
+    remove();
+}
+
+void Popup::showShopInstead(Node* scene, int z) {
+    if (auto* shop = openPopup(scene, ShopLayer2::create(), PopupTag::CoinShop, z)) {
+        shop->frontLayer = this;
+        setVisible(false);
+    }
+}

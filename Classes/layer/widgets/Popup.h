@@ -1,0 +1,42 @@
+// What the popups have in common beyond the dimming: a layout that opens and closes along its
+// timeline, a short message, and the offer of a video. A popup adds its table and its handlers.
+#pragma once
+
+#include "Classes/layer/BaseLayer.h"
+#include "Classes/layer/widgets/PopupTags.h"
+#include "Classes/layer/widgets/VideoOffer.h"
+#include "engine/ui/Layout.h"
+
+// A stretch of a layout's timeline.
+struct Frames {
+    int first = 0;
+    int last = 0;
+};
+
+// Adds a layout at the centre of the window, pops it in and plays its opening.
+Layout* popInLayout(Node* parent, const std::string& file, Frames opening, int z = 0);
+
+class Popup : public BaseLayer {
+public:
+    bool isClosing() const { return m_closing; }
+
+protected:
+    // Both set `m_root`. A placed layout does not pop; it is only fitted to a narrow window.
+    void popIn(const std::string& file, Frames opening);
+    void place(const std::string& file, Frames opening, Vec2 offCentre = {});
+
+    // A popup closes once: further calls of either do nothing. Neither touches the dimming, the
+    // busy flag or the queue, and `then` usually ends in `remove` or `leaveQueue`.
+    void playClosing(Frames closing, std::function<void()> then);
+    void popOut(std::function<void()> then);
+
+    // Hands over to the next queued popup and removes this one.
+    void leaveQueue();
+    // Hides this popup behind the coin shop, which shows it again when it leaves.
+    void showShopInstead(Node* scene, int z = kPopupZ);
+
+    Layout* m_root = nullptr;
+
+private:
+    bool m_closing = false;
+};

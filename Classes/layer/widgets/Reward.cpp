@@ -1,0 +1,47 @@
+#include "Classes/layer/widgets/Reward.h"
+
+#include "Classes/scene/LevelScene.h"
+#include "Classes/utils/DataManager.h"
+#include "Classes/utils/LifeSystem.h"
+#include "Classes/utils/PropSystem.h"
+#include "Classes/utils/StoreKeys.h"
+
+void Reward::grant() const {
+    PropSystem::getInstance()->money += coins;
+    grantItems();
+}
+
+void Reward::grantItems() const {
+    PropSystem* props = PropSystem::getInstance();
+    for (int i = 0; i < PropSystem::kToolsPerFamily; ++i) {
+        if (tools[i] > 0) props->addTool(i, tools[i]);
+        if (outTools[i] > 0) props->addOutTool(i, outTools[i]);
+    }
+    if (unlimitedSeconds > 0) LifeSystem::getInstance()->setTwoHour(unlimitedSeconds);
+    props->SaveData();
+}
+
+void Reward::flyIn() const {
+    key::owedCoins.add(coins);
+    int* entry = std::begin(LevelScene::updateRew);
+    for (int count : tools) *entry++ += count;
+    for (int count : outTools) *entry++ += count;
+    *entry++ += unlimitedSeconds;
+    *entry += coins;
+    LevelScene::isHasRew = true;
+}
+
+void Reward::handToMap() const {
+    grantItems();
+    flyIn();
+}
+
+void grantLives(int count, int source) {
+    DataManager* data = DataManager::getInstance();
+    const int lives = key::life.get() + count;
+    for (int life = key::maxLife.get(); life < lives; ++life) {
+        data->setLifeType(data->getMaxLifeList(), source);
+    }
+    key::life.set(std::min(lives, key::maxLife.get()));
+    PropSystem::getInstance()->SaveData();
+}

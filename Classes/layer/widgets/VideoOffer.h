@@ -1,0 +1,26 @@
+// The button that offers a rewarded video: its sparkle, and what a tap on it does.
+#pragma once
+
+#include "Classes/sdk/SDKUtil.h"
+#include "engine/anim/Skeleton.h"
+
+// Where a screen's short messages rise from. A new one replaces the last.
+struct ToastSpot {
+    Node* parent = nullptr;
+    Vec2 position{};
+
+    void say(const std::string& text) const;
+};
+
+struct VideoOffer {
+    VideoType type;
+    std::string clickEvent;  // reported under "event"; none when empty
+};
+
+// Plays the video, or says that none is ready. `reward` runs once, if the video is watched to its
+// end and `screen` still lives.
+void offerVideo(Node* screen, const VideoOffer& offer, const ToastSpot& toast,
+                std::function<void()> reward);
+
+// Centres the looping "btn_free" animation on a button.
+Skeleton* addVideoSparkle(Node* button, std::string_view animation, float scale = 1, int z = 0);
