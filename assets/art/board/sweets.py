@@ -2,20 +2,12 @@
 
 import random
 
-from art.kit import (PIECE_HUES, SHADOW, SHINE, WHITE, YELLOW, Picture, alpha, circle, drop,
+from art.board.parts import CELL, glint, scalloped, tile
+from art.kit import (PIECE_HUES, SHADOW, SHINE, WHITE, YELLOW, alpha, circle, drop,
                      ellipse, group, heart, hue, linear, path, polar, polygon, radial, rect,
                      regular, shaded, star, twinkle)
 
-CELL = 78
 STAR, BALL, HEART, DROP, CUBE, HEXAGON, DIAMOND, FLOWER = KINDS = range(1, 9)
-
-
-def scalloped(count, radius, bulge, wide=False):
-    """A ring of round lobes, one of them at the top; `wide` lobes are over half a circle."""
-    dents = ["{:.2f} {:.2f}".format(*polar(radius, 360 * (i - 0.5) / count))
-             for i in range(count + 1)]
-    return path("M" + f" A{bulge} {bulge} 0 {wide:d} 1 ".join(dents) + " Z")
-
 
 SHAPES = {
     STAR: star(40, 22.5, rounding=8.5).at(0, 1),
@@ -38,13 +30,6 @@ def candy(shape, colour, inside="", edge=2, shadow=True):
     return group(shadow and shape.at(0, 3.5).fill(SHADOW, 0.5).blurred(1.6),
                  shaded(shape, shades, edge, inside),
                  group(glow.faded(0.62), rim.faded(0.6)).clipped(shape))
-
-
-def glint(x, y, size=5, tilt=-38):
-    """The lamp's reflection: a hard oval and a speck beside it."""
-    spots = (ellipse(size, size * 0.56).fill(WHITE)
-             + circle(size * 0.28).at(-size * 1.5, size * 0.35).fill(WHITE, 0.9))
-    return spots.rotated(tilt).at(x, y)
 
 
 def _facet(corners, towards, shades):
@@ -152,8 +137,8 @@ def _swap_glow(kind):
 
 def assets():
     for kind in KINDS:
-        yield Picture(f"box/box{kind}.png", CELL, CELL, sweet(kind))
-        yield Picture(f"box/box_heng{kind}.png", CELL, CELL, striped(kind))
-        yield Picture(f"box/box_shu{kind}.png", CELL, CELL, striped(kind, vertical=True))
-        yield Picture(f"box/sugar_{kind}.png", CELL, CELL, sugared(kind))
-        yield Picture(f"box/yingzi{kind}.png", 2 * CELL, 2 * CELL, _swap_glow(kind))
+        yield tile(f"box{kind}", sweet(kind))
+        yield tile(f"box_heng{kind}", striped(kind))
+        yield tile(f"box_shu{kind}", striped(kind, vertical=True))
+        yield tile(f"sugar_{kind}", sugared(kind))
+        yield tile(f"yingzi{kind}", _swap_glow(kind), 2 * CELL, 2 * CELL)
