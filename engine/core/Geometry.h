@@ -44,6 +44,12 @@ struct Color {
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 
+// One colour seen through another.
+constexpr Color modulate(Color a, Color b) {
+    const auto mix = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
+
 inline Vec2 transformed(const Transform& transform, Vec2 point) {
     return Vec2(transform * glm::vec3(point, 1));
 }

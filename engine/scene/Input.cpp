@@ -1,6 +1,15 @@
 #include "engine/scene/Input.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+bool isInside(const Node* node, const Node* ancestor) {
+    return node && (node == ancestor || isInside(node->parent(), ancestor));
+}
+
+}  // namespace
 
 bool Input::Claim::stands() const {
     return node && node->isOnStage() && node->m_touchListener == listener;
@@ -14,7 +23,7 @@ void Input::touch(const std::vector<Node*>& roots, TouchEvent event, Vec2 positi
             m_touch = {position, position, position};
             offer(roots);
             break;
-        case TouchEvent::Moved: tell(m_claims, &TouchListener::moved); break;
+        case TouchEvent::Moved: move(); break;
         case TouchEvent::Ended: tell(std::exchange(m_claims, {}), &TouchListener::ended); break;
         case TouchEvent::Cancelled:
             tell(std::exchange(m_claims, {}), &TouchListener::cancelled);
@@ -29,12 +38,31 @@ void Input::offer(const std::vector<Node*>& roots) {
             if (node.m_touchListener) candidates.push_back({&node, node.m_touchListener});
         });
     }
+    const Node* swallower = nullptr;
     for (const Claim& candidate : candidates) {
         const TouchListener& listener = *candidate.listener;
+        if (swallower && !(listener.overhears && isInside(swallower, candidate.node))) continue;
         if (!candidate.stands() || (listener.began && !listener.began(m_touch))) continue;
         m_claims.push_back(candidate);
-        if (listener.swallows) return;
+        if (!listener.swallows) continue;
+        if (!listener.shares) return;
+        swallower = candidate.node;
     }
+}
+
+void Input::move() {
+    for (const Claim& claim : std::vector(m_claims)) {
+        // An earlier listener may have seized the touch.
+        if (std::ranges::count(m_claims, claim) > 0) tell({claim}, &TouchListener::moved);
+    }
+}
+
+void Input::seize(const Node& winner) {
+    std::vector<Claim> losers;
+    for (const Claim& claim : std::exchange(m_claims, {})) {
+        (claim.node.get() == &winner ? m_claims : losers).push_back(claim);
+    }
+    tell(std::move(losers), &TouchListener::cancelled);
 }
 
 void Input::tell(std::vector<Claim> claims,

@@ -13,14 +13,6 @@ namespace {
 
 int nodesAlive = 0;
 
-std::uint8_t modulate(std::uint8_t a, std::uint8_t b) {
-    return static_cast<std::uint8_t>((a * b + 127) / 255);
-}
-
-Color modulate(Color a, Color b) {
-    return {modulate(a.r, b.r), modulate(a.g, b.g), modulate(a.b, b.b), modulate(a.a, b.a)};
-}
-
 // The first child that draws in front of its parent.
 auto firstInFront(const std::vector<Ptr<Node>>& children) {
     return std::ranges::partition_point(children, [](Node* child) { return child->z() < 0; });
@@ -47,7 +39,7 @@ int Node::aliveCount() {
 Transform Node::toParent() const {
     Vec2 scale = m_scale;
     if (m_turn != 0) scale.x *= std::cos(glm::radians(m_turn));
-    Transform transform = placement(m_position, m_rotation, scale);
+    Transform transform = placement(m_position + m_offset, m_rotation, scale);
     transform[2] = transform * glm::vec3(-m_size.at(m_anchor.x, m_anchor.y), 1);
     return transform;
 }

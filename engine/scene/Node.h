@@ -38,6 +38,9 @@ public:
     Vec2 position() const { return m_position; }
     void setPosition(Vec2 position) { m_position = position; }
     void setPosition(float x, float y) { m_position = {x, y}; }
+    // A displacement on top of the position, which a layout's timeline has to itself.
+    Vec2 offset() const { return m_offset; }
+    void setOffset(Vec2 offset) { m_offset = offset; }
     Vec2 anchor() const { return m_anchor; }
     void setAnchor(Vec2 anchor) { m_anchor = anchor; }
     Size size() const { return m_size; }
@@ -183,6 +186,7 @@ private:
     Task* findTask(std::string_view key) const;
 
     Vec2 m_position{};
+    Vec2 m_offset{};
     Vec2 m_anchor{};
     Vec2 m_scale{1, 1};
     Size m_size;

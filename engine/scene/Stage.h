@@ -33,6 +33,8 @@ public:
     void render(Canvas& canvas) const;
 
     void touch(TouchEvent event, Vec2 position) { m_input.touch(roots(), event, position); }
+    // Cancels the current touch for everyone else who has claimed it.
+    void seizeTouch(const Node& winner) { m_input.seize(winner); }
     void releaseKey(Key key) { Input::releaseKey(roots(), key); }
 
     // A node that is drawn over every scene and is asked first about input: the host's own.

@@ -25,6 +25,11 @@ struct TouchListener {
     std::function<void(const Touch&)> ended{};
     std::function<void(const Touch&)> cancelled{};
     bool swallows = true;  // read after `began` has run
+
+    // What a listener that shares has swallowed still reaches those of its ancestors that overhear:
+    // this is how a list is dragged by one of its buttons.
+    bool shares = false;
+    bool overhears = false;
 };
 
 }  // namespace engine
