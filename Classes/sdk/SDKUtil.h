@@ -133,6 +133,7 @@ private:
     SDKUtil() = default;
     void showVideoCover();
     void removeVideoCover();
+    void deliver(Purchase purchase);
 
     Weak<Node> buyTarget;
     BuyCallback buyCallback;

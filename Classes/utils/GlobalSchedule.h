@@ -2,6 +2,7 @@
 // of the daily reward, the daily quests and the timed offers.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,9 @@
 
 class GlobalSchedule {
 public:
+    // A daily reward is due once more than this has passed since the last.
+    static constexpr int kDailyRewardSeconds = 28800;
+
     ~GlobalSchedule();
 
     static void start(float interval, float delay);
@@ -32,7 +36,7 @@ private:
     GlobalSchedule(float interval, float delay);
     void globalUpdate() { ++m_playSeconds; }
 
-    int m_playSeconds;
-    int m_dailySeconds;
+    std::int64_t m_playSeconds;
+    std::int64_t m_dailySeconds;
     std::shared_ptr<engine::Task> m_tick;
 };

@@ -2,6 +2,7 @@
 // across absences. The count itself is `key::life`, which screens change directly.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Scheduler.h"
@@ -29,9 +30,10 @@ private:
     LifeSystem();
 
     void updata();  // the tick
-    void count(int seconds);
-    void setLives(int lives);
-    void store() const;
+    void count(std::int64_t seconds);
+    void addLives(std::int64_t lives);
+    void store();
 
     std::shared_ptr<engine::Task> m_tick;
+    std::int64_t m_storedAt = 0;
 };

@@ -57,4 +57,5 @@ public:
     static int getAllStars() { return 0; }
 
     static constexpr float sc_btn = 1;  // a button's scale at rest
+    static constexpr Color kPressedTint{250, 250, 255};
 };

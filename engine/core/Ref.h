@@ -20,6 +20,7 @@ public:
     void retain() { ++m_references; }
     void release();
     void keepForFrame();
+    bool hasOneOwner() const { return m_references == 1; }
 
     // Lets go of everything that the frame holds.
     static void endFrame();

@@ -1,0 +1,77 @@
+#include "Classes/app/AppDelegate.h"
+
+#include "Classes/layer/flow/SetLayer.h"
+#include "Classes/scene/GameScene.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/scene/LoadingScene.h"
+#include "Classes/sdk/SDKUtil.h"
+#include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/GlobalSchedule.h"
+#include "Classes/utils/LifeSystem.h"
+#include "Classes/utils/ParticalPool.h"
+#include "Classes/utils/SpinAnimation.h"
+#include "Classes/utils/StoreKeys.h"
+#include "Classes/utils/UIManager.h"
+
+namespace {
+
+constexpr float kFrameInterval = 1.0f / 48;
+
+bool openSettingsOn(Node* scene) {
+    if (!scene || scene->findByTag(kSettingsTag)) return false;
+    SDKUtil::getInstance()->sleepPopupShown = true;
+    if (auto* settings = scene->add(SetLayer::create(), kPopupZ)) settings->setTag(kSettingsTag);
+    UIManager::getInstance()->ShowUI();
+    return true;
+}
+
+// A player who was away for long finds the game paused.
+void welcomeBack(int secondsAway) {
+    if (!GameScene::myGameScene && !LevelScene::myLevelScene) return;
+    const SDKUtil* sdk = SDKUtil::getInstance();
+    sdk->addUserEvent("event", "back_to_game");
+    if (secondsAway <= key::sleepSeconds.get() || sdk->sleepPopupShown) return;
+    if (!openSettingsOn(GameScene::myGameScene)) openSettingsOn(LevelScene::myLevelScene);
+}
+
+}  // namespace
+
+AppDelegate::~AppDelegate() {
+    GlobalSchedule::stop();
+    ParticalPool::getInstance()->destroy();
+    SpinAnimation::destroy();
+}
+
+bool AppDelegate::didFinishLaunching() {
+    stage().setFrameInterval(kFrameInterval);
+    stage().fitToHeight(kDesignSize);
+    GlobalSchedule::start(1.0f, 0.0f);
+    stage().replaceScene(LoadingScene::createScene());
+    logLine("-------- LoadingScene --------");
+    return true;
+}
+
+void AppDelegate::didEnterBackground() {
+    stage().setRunning(false);
+    key::backgroundAt.set(GlobalSchedule::now());
+    logLine("--------Background --------");
+    SDKUtil::getInstance()->inBackground = true;
+    if (AudioUtils::music) AudioUtils::pauseSound(AudioUtils::nowid);
+}
+
+void AppDelegate::willEnterForeground() {
+    logLine("-------- rForeground --------");
+    stage().setRunning(true);
+    if (AudioUtils::music) AudioUtils::resumeSound(AudioUtils::nowid);
+
+    const int secondsAway =
+        GlobalSchedule::getDailyPlayTimes(key::backgroundAt.getOr(GlobalSchedule::now()));
+    GlobalSchedule::setPlayTimes(secondsAway);
+    GlobalSchedule::setDailyPlayTimes(secondsAway);
+    LifeSystem::getInstance()->timeAndTime();
+
+    SDKUtil* sdk = SDKUtil::getInstance();
+    const bool hostHadTheScreen = std::exchange(sdk->adShowing, false);
+    if (sdk->inBackground && !hostHadTheScreen) welcomeBack(secondsAway);
+    sdk->inBackground = false;
+}

@@ -1,0 +1,30 @@
+#include "Classes/sdk/FacebookMgr.h"
+
+#include "Classes/sdk/FacebookInterface.h"
+#include "engine/core/Log.h"
+
+using engine::logLine;
+
+FacebookMgr* FacebookMgr::GetInstance() {
+    static auto* instance = new FacebookMgr;
+    return instance;
+}
+
+bool FacebookMgr::IsLogin() const {
+    return FacebookInterface::isLogin();
+}
+
+void FacebookMgr::Login() const {
+    FacebookInterface::login(kLogin);
+    logLine("FacebookMgr::Login");
+}
+
+void FacebookMgr::Logout() const {
+    FacebookInterface::logout(kLogout);
+    logLine("FacebookMgr::Logout");
+}
+
+void FacebookMgr::OnGetResponse(int event, const char* text) {
+    logLine("FacebookMgr::OnGetResponse %d [%s]", event, text ? text : "NULL");
+    NotifyObserver(event, text);
+}

@@ -1,0 +1,159 @@
+#include "Classes/utils/LifeSystem.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <optional>
+
+#include "Classes/utils/StoreKeys.h"
+#include "Classes/utils/TimeRecorder.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+// Ticks further apart than this mean that the frames stood still, as on a sleeping laptop.
+constexpr int kLongestTickGap = 3;
+// An absence across this many midnights, like a clock that was set back, starts the lives afresh.
+constexpr int kFreshStartDays = 2;
+constexpr int kDecember = 12;
+
+struct Stamp {
+    int year, month, day, hour, minute, second;
+
+    static Stamp now() {
+        const std::tm time = wallClock::localTime();
+        return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
+                time.tm_hour,        time.tm_min,     time.tm_sec};
+    }
+
+    static Stamp stored(const Stamp& unset) {
+        return {key::stampYear.getOr(unset.year),     key::stampMonth.getOr(unset.month),
+                key::stampDay.getOr(unset.day),       key::stampHour.getOr(unset.hour),
+                key::stampMinute.getOr(unset.minute), key::stampSecond.getOr(unset.second)};
+    }
+
+    void store() const {
+        key::stampYear.set(year);
+        key::stampMonth.set(month);
+        key::stampDay.set(day);
+        key::stampHour.set(hour);
+        key::stampMinute.set(minute);
+        key::stampSecond.set(second);
+    }
+
+    std::chrono::year_month_day date() const { return std::chrono::year(year) / month / day; }
+
+    std::int64_t secondOfDay() const {
+        return std::int64_t{hour} * kSecondsPerHour + std::int64_t{minute} * kSecondsPerMinute +
+               second;
+    }
+};
+
+// Days are counted within a month, and from its last day to the next day.
+std::int64_t daysBetween(const Stamp& from, const Stamp& to) {
+    using std::chrono::sys_days;
+    if (from.year == to.year && from.month == to.month) return std::int64_t{to.day} - from.day;
+    if (from.year == to.year && from.month == kDecember) return 0;
+    const bool overnight = from.date() == sys_days(to.date()) - std::chrono::days(1);
+    return overnight ? 1 : kFreshStartDays;
+}
+
+// Nothing when the lives start afresh.
+std::optional<std::int64_t> secondsBetween(const Stamp& from, const Stamp& to) {
+    const std::int64_t days = daysBetween(from, to);
+    const std::int64_t seconds = days * kSecondsPerDay + to.secondOfDay() - from.secondOfDay();
+    if (days < 0 || days == kFreshStartDays || seconds < 0) return std::nullopt;
+    return seconds;
+}
+
+}  // namespace
+
+LifeSystem* LifeSystem::getInstance() {
+    static auto* instance = new LifeSystem;
+    return instance;
+}
+
+LifeSystem::LifeSystem()
+    : maxLife(key::maxLife.get()),
+      life(key::life.get()),
+      isTimeOne(key::livesCounted.get()),
+      timeNow(key::lifeClock.get()),
+      timeOver(key::unlimitedSeconds.get()) {
+    if (key::livesNeverUsed.get()) {
+        key::maxLife.set(key::maxLife.fallback);
+        key::livesNeverUsed.set(false);
+    }
+    timeAndTime();
+    key::life.set(key::life.getOr(key::maxLife.get()));
+}
+
+void LifeSystem::timeAndTime() {
+    const Stamp now = Stamp::now();
+    if (const auto away = secondsBetween(Stamp::stored(now), now)) {
+        count(*away);
+        addLives(0);
+    } else {
+        timeNow = 0;
+        isTimeOne = true;
+        life = key::maxLife.get();
+        key::life.set(life);
+    }
+    store();
+    logLine("--------------%d-%d-%d-%d-%d-%d", now.year, now.month, now.day, now.hour, now.minute,
+            now.second);
+
+    // The part of a second that the old tick had gathered has just been counted.
+    if (m_tick) m_tick->end();
+    m_tick = scheduler().every(1, [this](float) { updata(); });
+}
+
+void LifeSystem::setTwoHour(int seconds) {
+    timeAndTime();  // a purchase may arrive while the game is still in the background
+    if (isTimeOne) timeNow = timeOver = 0;
+    isTimeOne = false;
+    timeOver = static_cast<int>(std::min<std::int64_t>(std::int64_t{timeOver} + seconds, INT_MAX));
+    key::unlimitedSeconds.set(timeOver);
+    store();
+}
+
+void LifeSystem::updata() {
+    if (wallClock::now() - m_storedAt > kLongestTickGap) return timeAndTime();
+    life = key::life.get();
+    if (isTimeOne && life == maxLife) {
+        timeNow = 0;
+    } else {
+        count(1);
+    }
+    store();
+}
+
+void LifeSystem::count(std::int64_t seconds) {
+    std::int64_t clock = timeNow + seconds;
+    if (!isTimeOne && clock >= timeOver) {
+        clock -= timeOver;
+        isTimeOne = true;
+    }
+    if (isTimeOne && clock >= refillTime) {
+        addLives(clock / refillTime);
+        clock %= refillTime;
+    }
+    timeNow = static_cast<int>(clock);
+}
+
+void LifeSystem::addLives(std::int64_t lives) {
+    const std::int64_t total = std::max<std::int64_t>(key::life.get() + lives, 0);
+    life = static_cast<int>(std::min<std::int64_t>(total, maxLife));
+    key::life.set(life);
+}
+
+// The stamp moves with every second that is counted, so that no catch-up counts one again, even
+// after the process was killed.
+void LifeSystem::store() {
+    m_storedAt = wallClock::now();
+    Stamp::now().store();
+    key::lifeClock.set(timeNow);
+    key::livesCounted.set(isTimeOne);
+}

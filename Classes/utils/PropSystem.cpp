@@ -1,0 +1,38 @@
+#include "Classes/utils/PropSystem.h"
+
+#include <utility>
+
+#include "Classes/utils/DataManager.h"
+
+PropSystem* PropSystem::getInstance() {
+    static auto* instance = new PropSystem;
+    return instance;
+}
+
+PropSystem::PropSystem() {
+    const DataManager* data = DataManager::getInstance();
+    money = m_savedMoney = data->getMoney();
+    for (int index = 0; index < DataManager::kToolKinds; ++index) {
+        booster(index) = m_savedBoosters[index] = data->getTool(index);
+    }
+}
+
+int& PropSystem::booster(int index) {
+    return *std::array{&tool1, &tool2, &tool3, &outTool1, &outTool2, &outTool3}.at(index);
+}
+
+void PropSystem::addBooster(int index, int count) {
+    int& owned = booster(index);
+    owned = owned == DataManager::kNeverOwned ? count : owned + count;
+}
+
+// Only what changed is handed over: the document would store "never owned" as 0.
+void PropSystem::SaveData() {
+    DataManager* data = DataManager::getInstance();
+    if (std::exchange(m_savedMoney, money) != money) data->setMoney(money);
+    for (int index = 0; index < DataManager::kToolKinds; ++index) {
+        const int count = booster(index);
+        if (std::exchange(m_savedBoosters[index], count) != count) data->setTool(index, count);
+    }
+    data->saveData();
+}
