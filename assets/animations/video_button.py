@@ -41,7 +41,8 @@ def assets():
     for index, place in enumerate(GLINTS):
         rig.part(f"glint{index}", ui.sparkle(20), at=place, opacity=0)
     for index in range(3):
-        rig.part(f"star{index}", star(11).fill(YELLOW.light, edge=YELLOW.dark, width=1.2), opacity=0)
+        rig.part(f"star{index}", star(11).fill(YELLOW.light, edge=YELLOW.dark, width=1.2),
+                 opacity=0)
     rig.animate("animation1", LOOP, _twinkle(0.45))
     rig.animate("animation2", LOOP, _sweep(), _twinkle(0.25))
     rig.animate("animation3", LOOP, _sweep(), _rising_stars())

@@ -1,4 +1,4 @@
-"""Runs sources, each in a process of its own, and notes every file that they read."""
+"""Runs each source in a process of its own, and notes every file of the project that they read."""
 
 import importlib
 import multiprocessing
@@ -49,7 +49,7 @@ def _report(root, source, sender):
 
 
 def _run(root, source):
-    inputs = _watch_reads(str(root))
+    inputs = _watch_reads(str(root.parent))
     sys.path.insert(0, str(root))
     module = importlib.import_module(source.removesuffix(".py").replace("/", "."))
     files, shared, provides, needs = {}, set(), set(), set()
@@ -68,7 +68,7 @@ def _run(root, source):
         needs.update(getattr(asset, "needs", ()))
     for loaded in list(sys.modules.values()):
         path = getattr(loaded, "__file__", None) or ""
-        if path.startswith((f"{root}/", BUILD_CODE)) and path not in inputs:
+        if path.startswith((f"{root.parent}/", BUILD_CODE)) and path not in inputs:
             inputs[path] = fingerprint(path)
     record = {"inputs": dict(inputs), "outputs": sorted(files), "shared": sorted(shared),
               "provides": sorted(provides), "needs": sorted(needs)}

@@ -29,9 +29,9 @@ def _head():
                  "C66 50 34 58 0 58 Z").mirrored()
     tuft = path("M-16 -54 Q-16 -66 -6 -72 Q-6 -65 -1 -62 Q3 -71 14 -72 Q9 -64 16 -54 Z")
     cheeks = path("M0 15 C9 15 12 6 22 6 C42 8 58 12 73 -2 H96 V62 H0 Z").mirrored()
+    sheen = ellipse(30, 10).rotated(-10).at(-16, -43).fill(WHITE, 0.3).blurred(4)
     return group(
-        _furred(skull + tuft, ellipse(30, 10).rotated(-10).at(-16, -43).fill(WHITE, 0.3).blurred(4)),
-        _white(cheeks).clipped(skull),
+        _furred(skull + tuft, sheen), _white(cheeks).clipped(skull),
         ellipse(12, 7.5).at(51, 25).mirrored().fill(ROSE.base, 0.42).blurred(2.5),
         path("M0 25 C-5 25 -10 19 -9 15 C-7 11 7 11 9 15 C10 19 5 25 0 25 Z")
         .fill(linear("#6B3520", LINE)), ellipse(3.6, 1.7).at(-2, 15).fill(WHITE, 0.8))
@@ -97,7 +97,8 @@ def _scarf():
     cloth = path("M-37 -6 Q0 6 37 -6 Q40 0 35 6 Q20 22 0 33 Q-20 22 -35 6 Q-40 0 -37 -6 Z")
     dots = group(circle(2.3).at(x, y).fill(WHITE, 0.9)
                  for x, y in ((-20, 11), (-7, 15), (7, 15), (20, 11), (0, 24)))
-    return shaded(cloth, SCARF, 2.2, dots + ellipse(44, 10).at(0, -2).fill(SCARF.edge, 0.45).blurred(2))
+    chin_shadow = ellipse(44, 10).at(0, -2).fill(SCARF.edge, 0.45).blurred(2)
+    return shaded(cloth, SCARF, 2.2, dots + chin_shadow)
 
 
 _SMILE = path("M0 -2 V2 C2 8 12 9 16 1").mirrored().stroke(LINE, 2.6)

@@ -21,7 +21,8 @@ def _band(width, y, thickness, sag=10):
 
 
 def _pompom(radius, colour):
-    return _cloth(circle(radius * 0.42).at(0, radius * 0.66).around(8) + circle(radius * 0.8), colour)
+    tufts = circle(radius * 0.42).at(0, radius * 0.66).around(8)
+    return _cloth(tufts + circle(radius * 0.8), colour)
 
 
 def _flower(colour, radius=13):
@@ -66,7 +67,8 @@ def _bobble_hat():
     zigzag = line(*((x, -17 - 8 * (x // 10 % 2)) for x in range(-50, 51, 10))).stroke(WHITE, 4)
     cuff = path("M-48 -2 Q0 -14 48 -2 Q54 8 49 18 Q0 6 -49 18 Q-54 8 -48 -2 Z")
     ribs = [line((x, -12), (x * 1.04, 20)).stroke(SNOW.dark, 2.2) for x in range(-40, 41, 10)]
-    return group(_pompom(15, SNOW).at(0, -50), _cloth(dome, GREEN, zigzag), _cloth(cuff, SNOW, ribs))
+    return group(_pompom(15, SNOW).at(0, -50), _cloth(dome, GREEN, zigzag),
+                 _cloth(cuff, SNOW, ribs))
 
 
 def _straw_hat():
@@ -97,8 +99,9 @@ def _chefs_hat():
 def _cowboy_hat():
     crown = path("M0 -38 C10 -38 14 -50 25 -46 C34 -40 37 -16 38 6 H0 Z").mirrored()
     brim = path("M0 4 C34 4 54 0 68 -22 C84 -10 66 22 0 21 Z").mirrored()
+    stitches = brim.scaled(0.93, 0.7).at(0, 2).stroke(WOOD.light, 1.3, dash=(4, 4))
     return group(_cloth(crown, WOOD, _band(80, -13, 14).fill(CHOCOLATE.dark)),
-                 _cloth(brim, WOOD, brim.scaled(0.93, 0.7).at(0, 2).stroke(WOOD.light, 1.3, dash=(4, 4))),
+                 _cloth(brim, WOOD, stitches),
                  shaded(star(13).at(0, -10), GOLD, 1.4)).rotated(5)
 
 
@@ -109,7 +112,8 @@ def _pirate_hat():
                   (circle(11).at(0, -22) + rect(12, 10, 3).at(0, -11))
                   .fill(WHITE, edge=FELT.base, width=1.6),
                   circle(3).at(4.4, -21).mirrored().fill(FELT.dark))
-    return group(_cloth(_band(96, 4, 12, -6), RED), _cloth(hat, FELT), tube(trim, GOLD, 5, 1.5), skull)
+    return group(_cloth(_band(96, 4, 12, -6), RED), _cloth(hat, FELT),
+                 tube(trim, GOLD, 5, 1.5), skull)
 
 
 def _top_hat():

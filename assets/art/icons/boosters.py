@@ -1,8 +1,9 @@
 """The three boosters used in a level and the three chosen before it."""
 
-from art.board.sweets import BALL, DROP, HEART, striped, sugared
+from art.board.specials import bomb, colour_bomb
+from art.board.sweets import DROP, HEART, striped
 from art.kit import (BLUE, GOLD, GREEN, NIGHT, PINK, RED, ROSE, SHINE, SILVER, SKY, WHITE,
-                     WOOD, YELLOW, arc, circle, ellipse, glossy, group, lettering, line, linear,
+                     WOOD, YELLOW, arc, circle, glossy, group, lettering, line, linear,
                      path, pattern, pill, polygon, radial, rect, shaded, star, tube, ui)
 
 
@@ -12,7 +13,8 @@ def _candy_stick(length, width, colour):
     shape = pill(width, length).at(0, length / 2)
     return group(shape.fill(WHITE, edge=colour.edge, width=2.2), shape.fill(stripes),
                  rect(width / 2, length).at(width * 0.42, length / 2).fill(colour.edge, 0.3)
-                 .clipped(shape), line((-width / 5, 8), (-width / 5, length - 8)).stroke(WHITE, 2, 0.7))
+                 .clipped(shape),
+                 line((-width / 5, 8), (-width / 5, length - 8)).stroke(WHITE, 2, 0.7))
 
 
 def spoon():
@@ -72,5 +74,5 @@ def out_tool(number):
     if number == 1:
         return extra_moves(3)
     if number == 2:
-        return sugared(DROP).scaled(0.95).at(17, -14) + striped(HEART).scaled(0.95).at(-16, 16)
-    return sugared(BALL).scaled(1.3)
+        return bomb(DROP).scaled(0.95).at(16, -14) + striped(HEART).scaled(0.95).at(-16, 16)
+    return colour_bomb().scaled(1.3)

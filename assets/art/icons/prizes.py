@@ -76,7 +76,8 @@ def chest(colour=WOOD, opened=False, trim=GOLD, inside=""):
     clasp = path("M-11 -7 Q0 -13 11 -7 V11 Q9 20 0 23 Q-9 20 -11 11 Z")
     keyhole = circle(3.6).at(0, 4) + polygon((0, 2), (3, 14), (-3, 14))
     return group(soft_shadow(box), opened and _open_chest_lid(shades, trim) + inside,
-                 shaded(box, shades, 2.2, planks), _metal(rect(13, 42, 2).at(30, 22).mirrored(), trim),
+                 shaded(box, shades, 2.2, planks),
+                 _metal(rect(13, 42, 2).at(30, 22).mirrored(), trim),
                  _metal(rect(90, 7, 3).at(0, 41), trim), _metal(rect(94, 7, 3).at(0, 6), trim),
                  _rivets(trim, 18, 30), not opened and _chest_lid(shades, trim),
                  _metal(clasp, trim).at(0, 5 * opened), keyhole.at(0, 5 * opened).fill(WOOD.edge))
@@ -96,4 +97,5 @@ def gift(colour=ROSE, bow=GOLD):
                  rect(74, 7).at(0, 3).fill(shades.edge, 0.35),
                  shaded(lid, shades, 2.2, rect(78, 5, 2.5).at(0, -18).fill(WHITE, 0.5)),
                  rect(20, 22).at(0, -12).fill(band, edge=band_edge, width=1),
-                 shaded(loop, silk, 2, hollow).mirrored(), shaded(rect(16, 15, 6).at(0, -27), silk, 2))
+                 shaded(loop, silk, 2, hollow).mirrored(),
+                 shaded(rect(16, 15, 6).at(0, -27), silk, 2))

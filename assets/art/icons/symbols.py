@@ -57,10 +57,12 @@ def plus():
 def clock(colour=SKY):
     """A stopwatch."""
     marks = line((0, -26), (0, -22)).stroke(colour.dark, 2.6).around(12)
-    return group(shaded(rect(12, 14).at(0, -42), SILVER, 2), shaded(pill(26, 11).at(0, -49), RED, 2),
+    return group(shaded(rect(12, 14).at(0, -42), SILVER, 2),
+                 shaded(pill(26, 11).at(0, -49), RED, 2),
                  shaded(rect(12, 12, 3).at(0, -43), SILVER, 2).rotated(44),
                  glossy(circle(41), colour),
-                 circle(31).fill(linear(SNOW.dark, (0.3, WHITE), WHITE), edge=colour.edge, width=1.6),
+                 circle(31).fill(linear(SNOW.dark, (0.3, WHITE), WHITE), edge=colour.edge,
+                                 width=1.6),
                  marks, line((0, -18), (0, 0), (13, 8)).stroke(NIGHT.dark, 5),
                  circle(4.5).fill(RED), ellipse(6, 2.6).rotated(-42).at(-25, -26).fill(WHITE)
                  ).at(0, 6)

@@ -62,15 +62,16 @@ def showcase(width, height, colour=SKY, radius=30, inside=""):
     shades, shape = hue(colour), rect(width, height, radius)
     reach = max(width, height) * 0.72
     light = circle(reach).fill(radial(shades.light, (0.5, shades.base), shades.dark))
-    return group(shape.at(0, 4).fill(WHITE, 0.8), shape.fill(shades.base, edge=shades.edge, width=3),
+    return group(shape.at(0, 4).fill(WHITE, 0.8),
+                 shape.fill(shades.base, edge=shades.edge, width=3),
                  group(light, rays(reach * 1.2, WHITE, 14).faded(0.5), inside).clipped(shape),
                  _inner_shadow(shape, shades.edge, 6, 0.45))
 
 
 def ribbon(width=500, words="", colour=ROSE, height=100):
-    """A title's banner; its tails reach 0.65 heights past `width` on either side."""
+    """A title's banner; its tails reach 0.7 heights past `width` on either side."""
     shades, x, unit = hue(colour), width / 2, height / 100
-    tail = polygon((-50, -14), (66, -14), (40, 28), (66, 70), (-50, 70), rounding=6)
+    tail = polygon((-50, -14), (70, -14), (52, 28), (70, 70), (-50, 70), rounding=6)
     fold = polygon((-50, 70), (-50, 30), (-4, 46))
     tails = group(tail.fill(linear(shades.dark, darker(shades.dark, 0.2)), edge=shades.edge,
                             width=2.5),

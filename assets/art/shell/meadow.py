@@ -24,7 +24,7 @@ def _sky():
                     for i, colour in enumerate((RED, ORANGE, YELLOW, GREEN, SKY, PURPLE)))
     return group(rect(WIDTH, HEIGHT).fill(linear("#2F9BF0", (0.3, "#8FD8FF"), (0.55, "#FFF3D6"))),
                  ui.rays(760, WHITE, 16).at(0, -370).faded(0.3),
-                 rainbow.blurred(2).at(0, 250).faded(0.5),
+                 rainbow.blurred(2).at(0, 250).faded(0.72),
                  (_cloud().scaled(size).at(x, y).faded(0.95)
                   for x, y, size in ((-340, -500, 1), (330, -540, 0.8), (410, -250, 1.1),
                                      (-400, -190, 0.8))))
@@ -90,7 +90,7 @@ def _land():
         _mountain(PINK).scaled(1.1).at(340, 120),
         _hill("#C4EE94", "#86D276", (-490, 30), (-280, 20), (0, 75), (260, 35), (490, 50)),
         (_lollipop(colour).scaled(0.36).at(x, y).faded(0.85)
-         for colour, x, y in ((CYAN, -190, 62), (YELLOW, 215, 66), (RED, -440, 50))),
+         for colour, x, y in ((CYAN, -168, 64), (YELLOW, 215, 66), (RED, -440, 50))),
         _hill("#A6E37A", "#5DBB5A", (-490, 150), (-250, 100), (50, 72), (300, 120), (490, 95)),
         _hill("#8BDB62", "#3FA653", (-490, 190), (-300, 215), (0, 180), (280, 215), (490, 180)),
         _road(), _flowers(),
@@ -102,9 +102,8 @@ def _land():
 
 
 def _juggled_sweets():
-    places = ((3, -232, 40, 1.15, -18), (1, -208, -96, 1.3, -12), (4, 208, -104, 1.25, 16),
-              (5, 250, 4, 0.95, 20), (6, -178, 216, 1.2, -10), (2, -226, 244, 0.9, 0),
-              (8, 196, 246, 1.1, 12))
+    places = ((1, -216, -110, 1.3, -12), (3, 216, -116, 1.25, 16), (6, -178, 216, 1.2, -10),
+              (4, -232, 236, 1, -8), (8, 196, 246, 1.1, 12))
     return group((sweet(kind).scaled(size).rotated(turn).at(x, y)
                   for kind, x, y, size, turn in places),
                  ui.sparkles((-150, -150, 16), (150, -160, 12), (-262, -30, 11), (262, -62, 14)))

@@ -36,13 +36,15 @@ def _arched(word, size, colour, radius):
 def _logo():
     bolt = polygon((14, -62), (-34, 10), (-4, 10), (-16, 64), (36, -16), (6, -16), (30, -62),
                    rounding=5)
-    words = group(sweet(5).rotated(-18).at(-200, 58), sweet(4).scaled(0.8).rotated(-25).at(-190, 112),
-                  _arched("Pebbly", 152, BERRY, 900).at(0, -62),
-                  _arched("Flash", 136, GOLD, 1100).at(-8, 72),
-                  shaded(bolt, SKY._replace(light=WHITE), 5).rotated(12).at(204, 84))
-    sticker = words.outlined(WHITE, 9).outlined(PLUM, 6)
+    words = group(sweet(5).rotated(-18).at(-208, 58),
+                  sweet(4).scaled(0.8).rotated(-25).at(-196, 110),
+                  _arched("Pebbly", 152, BERRY, 900).at(0, -56),
+                  _arched("Flash", 136, GOLD, 900).at(-8, 60),
+                  shaded(bolt, SKY._replace(light=WHITE), 5).rotated(12).at(200, 92))
+    sticker = (pill(380, 150).at(0, 10).fill(WHITE) + words).outlined(WHITE, 9)
+    sticker = sticker.outlined(PLUM, 6)
     return group((sticker.silhouette(PLUM).at(0, 9) + sticker).shadowed(8, 7, 0.35),
-                 ui.sparkles((-216, -104, 22), (120, 30, 16), (236, -70, 14))).scaled(0.96)
+                 ui.sparkles((-216, -104, 22), (236, -70, 14))).scaled(1.06)
 
 
 def _spinner():
@@ -53,7 +55,8 @@ def _spinner():
 def assets():
     yield Picture.fitted("logo.png", _logo())
     yield Picture.fitted("anniu.png", ui.button(420, 144, ui.GO, "Play", size=88))
-    yield Picture.fitted("level/mainsetting.png", ui.round_button(46, SKY, icons.gear().scaled(0.58)))
+    yield Picture.fitted("level/mainsetting.png",
+                         ui.round_button(46, SKY, icons.gear().scaled(0.58)))
     yield Picture.fitted("loading.png", _spinner())
     yield Picture.fitted("loading_under.png", ui.bar_track(*BAR))
     yield Picture("loading_top.png", *BAR, ui.bar_fill(*BAR, ROSE))

@@ -1,6 +1,6 @@
 """The cover between two scenes, and the tips shown on it."""
 
-from art import icons
+from art.board.specials import colour_bomb
 from art.board.sweets import HEART, HEXAGON, KINDS, SHAPES, striped, sweet
 from art.fox import fox
 from art.kit import (GOLD, INK, NIGHT, WHITE, Picture, group, lettering, path, radial, rect, shaded,
@@ -34,5 +34,5 @@ def assets():
     yield Picture("loading1.png", *COVER, _cover())
     yield Picture.fitted("tip1.png", _tip("wink", HEART, 4, striped(HEART),
                                           "Match 4 to clear a whole line!"))
-    yield Picture.fitted("tip2.png", _tip("cheer", HEXAGON, 5, icons.out_tool(3).scaled(0.78),
+    yield Picture.fitted("tip2.png", _tip("cheer", HEXAGON, 5, colour_bomb(),
                                           "Match 5 for a color bomb!"))
