@@ -30,6 +30,9 @@ protected:
 
 private:
     struct State;
+    void keepAgeing();
+    void advance(float seconds);
+
     std::unique_ptr<State> m_state;
 };
 

@@ -39,11 +39,16 @@ public:
     // In this node's space.
     Vec2 bonePosition(std::string_view bone) const;
 
+    void onEnter() override;
+
 protected:
     void draw(Canvas& canvas, const DrawState& state) const override;
 
 private:
     struct State;
+    void keepPlaying();
+    void advance(float seconds);
+
     std::unique_ptr<State> m_state;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -28,6 +29,10 @@ Transform placement(Vec2 position, float degrees, Vec2 scale) {
 
 float length(Vec2 vector) {
     return glm::length(vector);
+}
+
+float magnification(const Transform& transform) {
+    return std::max(length(Vec2(transform[0])), length(Vec2(transform[1])));
 }
 
 }  // namespace engine

@@ -61,5 +61,7 @@ Rect transformed(const Transform& transform, const Rect& rect);
 Transform placement(Vec2 position, float degrees, Vec2 scale);
 
 float length(Vec2 vector);
+// How much a transform enlarges, along the axis that it enlarges most.
+float magnification(const Transform& transform);
 
 }  // namespace engine

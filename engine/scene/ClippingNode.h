@@ -16,10 +16,15 @@ public:
     void setInverted(bool inverted) { m_inverted = inverted; }
     void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }
 
+    void onEnter() override { takeStencilAlong(); }
+    void onExit() override { takeStencilAlong(); }
+
 protected:
     void drawWithChildren(Canvas& canvas, const DrawState& state) const override;
 
 private:
+    void takeStencilAlong();
+
     Ptr<Node> m_stencil;
     bool m_inverted = false;
     float m_alphaThreshold = 0;

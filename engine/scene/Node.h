@@ -162,6 +162,7 @@ protected:
     virtual void drawWithChildren(Canvas& canvas, const DrawState& state) const;
 
 private:
+    friend class ClippingNode;
     friend class Stage;
     friend class Input;
 

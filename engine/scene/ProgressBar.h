@@ -21,6 +21,8 @@ protected:
     void draw(Canvas& canvas, const DrawState& state) const override;
 
 private:
+    void drawSweep(Canvas& canvas, const DrawState& state) const;
+
     const Picture* m_picture = nullptr;
     Fill m_fill;
     float m_percent = 0;

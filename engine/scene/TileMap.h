@@ -3,14 +3,15 @@
 
 #include <map>
 
+#include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 struct MapObject {
     std::string name;
-    Vec2
-        position{};  // x as in the file; y is the map's height - the file's y - the object's height
+    // x as in the file; y is the map's height - the file's y - the object's height.
+    Vec2 position{};
 };
 
 struct TileMapFile {
@@ -44,7 +45,13 @@ protected:
     void draw(Canvas& canvas, const DrawState& state) const override;
 
 private:
+    struct Tile {
+        const Picture* picture;
+        DrawState state;
+    };
+
     std::shared_ptr<const TileMapFile> m_file;
+    std::vector<Tile> m_tiles;
 };
 
 }  // namespace engine
