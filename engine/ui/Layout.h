@@ -3,9 +3,14 @@
 // of a scrolling view are found as if they were its own.
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class LayoutFile;
 
 class Layout : public Node {
 public:
@@ -13,6 +18,7 @@ public:
     static Layout* load(const std::string& file);
 
     // A fresh copy of the part at `path` as the file describes it: the model of a list's items.
+    // When there is none, that is reported and the copy is an empty node.
     Node* instantiate(std::string_view path) const;
 
     // The timeline runs at 60 frames a second while the layout is on stage. `ended` is called once,
@@ -22,6 +28,38 @@ public:
     // Called whenever the timeline reaches the frame; a second callback of a key replaces the
     // first.
     void onFrame(int frame, const std::string& key, std::function<void()> callback);
+
+private:
+    // The node that one of the file's tracks animates, and the value it was last given.
+    struct Target {
+        Weak<Node> node;
+        std::optional<Vec2> value{};
+    };
+
+    struct Cue {
+        int frame;
+        std::function<void()> callback;
+    };
+
+    struct Playhead {
+        int first = 0;
+        int last = 0;
+        bool loops = false;
+        std::function<void()> ended{};
+        double time = first;  // in frames
+        int nextFrame = first;
+    };
+
+    void start(Playhead playhead);
+    void advance(float seconds);
+    bool fireCues(int frame);
+    void pose(float frame);
+
+    const LayoutFile* m_file = nullptr;
+    std::vector<Target> m_targets;
+    std::map<std::string, Cue> m_cues;
+    Playhead m_playhead;
+    int m_rangesStarted = 0;
 };
 
 }  // namespace engine

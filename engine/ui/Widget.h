@@ -2,6 +2,8 @@
 // tells its handler how they go; inside a scrolling view it is cancelled once the view drags.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -15,14 +17,40 @@ public:
     // A touch that is let go outside the box is Cancelled, not Ended.
     void onTouch(Handler handler) { m_handler = std::move(handler); }
     bool isTouchable() const { return m_touchable; }
-    void setTouchable(bool touchable);
-    void setSwallowsTouches(bool swallows);
+    void setTouchable(bool touchable) { m_touchable = touchable; }
+    void setSwallowsTouches(bool swallows) { m_swallows = swallows; }
     // A disabled widget takes no touch.
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
+    // Whether the point lies in the box and no panel round it keeps it from being touched there.
+    bool isReachableAt(Vec2 windowPoint) const;
+    // While the finger that began on it is over it.
+    bool isPressed() const { return m_pressed; }
+
+    void onExit() override { m_pressed = false; }
+
+protected:
+    bool takesTouches() const { return m_touchable && m_enabled && isShown(); }
+    bool contains(Vec2 windowPoint) const;
+    // Hears a claimed touch before the handler does.
+    virtual void touched(TouchEvent, const Touch&) {}
+    virtual bool shieldsChildrenAt(Vec2 /*windowPoint*/) const { return false; }
+    // Also hears the touches that the widgets inside it swallow.
+    void overhearChildren() { m_listener->overhears = true; }
+
 private:
+    bool press(const Touch& touch);
+    void follow(const Touch& touch);
+    void letGo(const Touch& touch, bool counts);
+    bool isStillUnder(const Touch& touch) const;
+    void report(TouchEvent event, const Touch& touch);
+
     Handler m_handler;
+    TouchListener* m_listener;
+    Rect m_boxWhenPressed;
+    bool m_pressed = false;
+    bool m_swallows = true;
     bool m_touchable = false;
     bool m_enabled = true;
 };
@@ -35,9 +63,21 @@ public:
 
     // Also takes the picture's size, unless it has insets.
     void setPicture(const std::string& name);
-    const std::string& pictureName() const;
-    void setInsets(Insets insets);
-    void setGrey(bool grey);
+    const std::string& pictureName() const { return m_pictureName; }
+    void setInsets(Insets insets) { m_insets = insets; }
+    void setGrey(bool grey) { m_brush.grey = grey; }
+    void setBlend(Blend blend) { m_brush.blend = blend; }
+
+protected:
+    void draw(Canvas& canvas, const DrawState& state) const override;
+    // Draws `other` in place of its own picture, unless that is null.
+    void drawAs(Canvas& canvas, const DrawState& state, const Picture* other, bool grey) const;
+
+private:
+    std::string m_pictureName;
+    const Picture* m_picture = nullptr;
+    std::optional<Insets> m_insets;
+    Brush m_brush;
 };
 
 // A touchable picture that is grey while it is disabled.
@@ -48,6 +88,14 @@ public:
 
     // Until it has one of its own, a pressed button shows its normal picture.
     void setPressedPicture(const std::string& name);
+    void setDisabledPicture(const std::string& name);
+
+protected:
+    void draw(Canvas& canvas, const DrawState& state) const override;
+
+private:
+    const Picture* m_pressedPicture = nullptr;
+    const Picture* m_disabledPicture = nullptr;
 };
 
 // A box, anchored at its bottom left corner, that may be filled and may clip; not touchable at
@@ -57,8 +105,22 @@ public:
     static Panel* create(Size size = {}) { return make<Panel>(size); }
     explicit Panel(Size size = {});
 
-    void setFill(Color color);
-    void setClips(bool clips);
+    void setFill(Color color) { m_fill = color; }
+    // What is clipped away takes no touches either.
+    void setClips(bool clips) { m_clips = clips; }
+
+protected:
+    void draw(Canvas& canvas, const DrawState& state) const override;
+    void drawWithChildren(Canvas& canvas, const DrawState& state) const override;
+    bool shieldsChildrenAt(Vec2 windowPoint) const override;
+
+    static void fill(Canvas& canvas, const DrawState& state, const Rect& box, Color color);
+    static void clipTo(Canvas& canvas, const DrawState& state, const Rect& box,
+                       const std::function<void()>& content);
+
+private:
+    Color m_fill = kBlack.withAlpha(0);
+    bool m_clips = false;
 };
 
 }  // namespace engine

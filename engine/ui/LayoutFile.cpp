@@ -1,0 +1,258 @@
+#include "engine/ui/LayoutFile.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/anim/Particles.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kDefaultFont = "fonts/grobold.ttf";
+
+// Fields. Like everything below, these throw on what is malformed.
+
+Vec2 toVector(const json& value) {
+    if (value.is_boolean()) return Vec2(value.get<bool>());
+    if (value.is_number()) return Vec2(value.get<float>());
+    return {value.at(0).get<float>(), value.at(1).get<float>()};
+}
+
+Vec2 vectorIn(const json& fields, const char* name, Vec2 fallback) {
+    return fields.contains(name) ? toVector(fields[name]) : fallback;
+}
+
+Size sizeIn(const json& fields, const char* name) {
+    const Vec2 size = vectorIn(fields, name, {});
+    return {size.x, size.y};
+}
+
+Color colorIn(const json& fields, const char* name, Color fallback) {
+    if (!fields.contains(name)) return fallback;
+    const json& parts = fields[name];
+    const Color opaque{parts.at(0), parts.at(1), parts.at(2)};
+    return parts.size() > 3 ? opaque.withAlpha(parts[3]) : opaque;
+}
+
+const json& listIn(const json& fields, const char* name) {
+    static const json kEmpty = json::array();
+    return fields.contains(name) ? fields[name] : kEmpty;
+}
+
+template <class T>
+const T& oneOf(const std::map<std::string, T>& choices, const std::string& name) {
+    const auto found = choices.find(name);
+    if (found == choices.end()) throw std::runtime_error("unknown word \"" + name + "\"");
+    return found->second;
+}
+
+// The types of node
+
+Node* withImageFields(ImageView* image, const json& fields) {
+    image->setPicture(fields.value("picture", ""));
+    if (fields.contains("insets")) {
+        const json& rim = fields["insets"];
+        image->setInsets({rim.at(0), rim.at(1), rim.at(2), rim.at(3)});
+    }
+    if (fields.value("additive", false)) image->setBlend(Blend::Additive);
+    return image;
+}
+
+Node* makeButton(const json& fields) {
+    auto* button = make<Button>();
+    button->setPressedPicture(fields.value("pressed", ""));
+    button->setDisabledPicture(fields.value("disabled", ""));
+    return withImageFields(button, fields);
+}
+
+Node* makeText(const json& fields) {
+    static const std::map<std::string, Align> kAligns{
+        {"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}};
+    const json outline = fields.value("outline", json::object());
+    const json shadow = fields.value("shadow", json::object());
+    const TextStyle style{
+        .font = fields.value("font", kDefaultFont),
+        .size = fields.value("fontSize", TextStyle{}.size),
+        .color = colorIn(fields, "textColor", kWhite),
+        .outline = {colorIn(outline, "color", kBlack), outline.value("width", 0.0f)},
+        .shadow = {colorIn(shadow, "color", kBlack), vectorIn(shadow, "offset", {})},
+        .align = oneOf(kAligns, fields.value("align", "center")),
+        .wrapWidth = fields.value("wrap", 0.0f),
+        .lineHeight = fields.value("lineHeight", 0.0f),
+        .fitWidth = fields.value("fit", 0.0f),
+    };
+    return Label::create(fields.value("text", ""), style);
+}
+
+Node* makePanel(const json& fields) {
+    Panel* panel = Panel::create();
+    panel->setFill(colorIn(fields, "fill", kBlack.withAlpha(0)));
+    panel->setClips(fields.value("clip", false));
+    return panel;
+}
+
+Node* makeBar(const json& fields) {
+    ProgressBar* bar = ProgressBar::create(fields.value("picture", ""));
+    bar->setPercent(fields.value("percent", 100.0f));
+    return bar;
+}
+
+Node* withScrollFields(ScrollView* view, const json& fields) {
+    static const std::map<std::string, Direction> kDirections{
+        {"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}};
+    view->setDirection(oneOf(kDirections, fields.value("direction", "vertical")));
+    view->setInnerSize(sizeIn(fields, "innerSize"));
+    view->setBounces(fields.value("bounce", true));
+    return view;
+}
+
+Node* makeList(const json& fields) {
+    auto* list = make<ListView>();
+    list->setGap(fields.value("gap", 0.0f));
+    return withScrollFields(list, fields);
+}
+
+Node* makeSkeleton(const json& fields) {
+    const std::string stem = "ani/" + fields.value("skeleton", "") + "/skeleton";
+    Skeleton* skeleton = Skeleton::create(loadSkeletonData(stem + ".atlas", stem + ".json"));
+    if (fields.contains("animation")) skeleton->play(fields.value("animation", ""), Play::Loop);
+    return skeleton;
+}
+
+Node* makeNode(const json& fields) {
+    static const std::map<std::string, Node* (*)(const json&)> kTypes{
+        {"node", [](const json&) { return Node::create(); }},
+        {"image", [](const json& f) { return withImageFields(make<ImageView>(), f); }},
+        {"button", makeButton},
+        {"text", makeText},
+        {"bitmapText", makeText},
+        {"panel", makePanel},
+        {"bar", makeBar},
+        {"scroll", [](const json& f) { return withScrollFields(make<ScrollView>(), f); }},
+        {"list", makeList},
+        {"pages", [](const json&) -> Node* { return make<PageView>(); }},
+        {"particles",
+         [](const json& f) -> Node* { return make<Particles>(f.value("effect", "")); }},
+        {"skeleton", makeSkeleton},
+    };
+    return oneOf(kTypes, fields.at("type"))(fields);
+}
+
+// The tree
+
+void setCommonFields(Node& node, const json& fields) {
+    node.setName(fields.value("name", ""));
+    node.setTag(fields.value("tag", kNoTag));
+    node.setZ(fields.value("z", 0));
+    node.setPosition(vectorIn(fields, "at", {}));
+    node.setAnchor(vectorIn(fields, "anchor", node.anchor()));
+    if (fields.contains("size")) node.setSize(sizeIn(fields, "size"));
+    const Vec2 scale = vectorIn(fields, "scale", {1, 1});
+    node.setScale(scale.x, scale.y);
+    node.setRotation(fields.value("rotation", 0.0f));
+    node.setOpacity(fields.value("opacity", node.opacity()));
+    node.setColor(colorIn(fields, "color", kWhite));
+    node.setVisible(fields.value("visible", true));
+    node.setCascadeOpacity(true);
+    if (auto* widget = dynamic_cast<Widget*>(&node)) {
+        widget->setTouchable(fields.value("touch", widget->isTouchable()));
+    }
+}
+
+void attach(Node& parent, Node* child) {
+    if (auto* list = dynamic_cast<ListView*>(&parent)) {
+        list->append(child);
+    } else if (auto* view = dynamic_cast<ScrollView*>(&parent)) {
+        view->container()->add(child, child->z());
+    } else {
+        parent.add(child, child->z());
+    }
+}
+
+Node* build(Node* node, const json& fields) {
+    setCommonFields(*node, fields);
+    for (const json& child : listIn(fields, "children")) {
+        attach(*node, build(makeNode(child), child));
+    }
+    return node;
+}
+
+const json* partAt(const json& parent, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    for (const json& child : listIn(parent, "children")) {
+        if (child.value("name", "") != path.substr(0, slash)) continue;
+        return slash == std::string_view::npos ? &child : partAt(child, path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+// The timeline
+
+LayoutTrack readTrack(const json& fields) {
+    static const std::map<std::string, void (*)(Node&, Vec2)> kProperties{
+        {"offset", [](Node& node, Vec2 value) { node.setOffset(value); }},
+        {"scale", [](Node& node, Vec2 value) { node.setScale(value.x, value.y); }},
+        {"rotation", [](Node& node, Vec2 value) { node.setRotation(value.x); }},
+        {"opacity", [](Node& node, Vec2 value) { node.setOpacity(std::lround(value.x)); }},
+        {"visible", [](Node& node, Vec2 value) { node.setVisible(value.x != 0); }},
+    };
+    const std::string property = fields.at("property");
+    json keys = fields.at("keys");
+    if (property == "visible") {
+        for (json& key : keys) key = {key.at(0), key.at(1), "step"};
+    }
+    return {fields.value("node", ""), Track<Vec2>(keys, toVector), oneOf(kProperties, property)};
+}
+
+}  // namespace
+
+LayoutFile::LayoutFile(std::string name, const std::string& text) : m_name(std::move(name)) {
+    json file = json::parse(text);
+    m_root = std::move(file.at("root"));
+    for (const json& track : listIn(file, "tracks")) m_tracks.push_back(readTrack(track));
+}
+
+const LayoutFile* LayoutFile::get(const std::string& name) {
+    static std::map<std::string, LayoutFile> cache;
+    if (const auto known = cache.find(name); known != cache.end()) return &known->second;
+    const auto text = files::readAsset(name);
+    if (!text) return nullptr;
+    try {
+        return &cache.emplace(name, LayoutFile(name, *text)).first->second;
+    } catch (const std::exception& error) {
+        reportMissing(name, error.what());
+        return nullptr;
+    }
+}
+
+bool LayoutFile::buildInto(Node& root) const {
+    try {
+        build(&root, m_root);
+        return true;
+    } catch (const std::exception& error) {
+        reportMissing(m_name, error.what());
+        return false;
+    }
+}
+
+Node* LayoutFile::buildPart(std::string_view path) const {
+    if (const json* part = partAt(m_root, path)) return build(makeNode(*part), *part);
+    reportMissing(m_name + "/" + std::string(path), "no such part");
+    return nullptr;
+}
+
+Node* LayoutFile::targetOf(const LayoutTrack& track, Node& root) const {
+    Node* target = track.nodePath.empty() ? &root : root.find(track.nodePath);
+    if (!target) reportMissing(m_name + "/" + track.nodePath, "a track for no node");
+    return target;
+}
+
+}  // namespace engine
