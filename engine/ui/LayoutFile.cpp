@@ -5,46 +5,24 @@
 
 #include "engine/anim/Particles.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
-#include "engine/storage/Files.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
 namespace {
 
-using nlohmann::json;
-
 constexpr const char* kDefaultFont = "fonts/grobold.ttf";
 
 // Fields. Like everything below, these throw on what is malformed.
 
-Vec2 toVector(const json& value) {
-    if (value.is_boolean()) return Vec2(value.get<bool>());
-    if (value.is_number()) return Vec2(value.get<float>());
-    return {value.at(0).get<float>(), value.at(1).get<float>()};
-}
-
-Vec2 vectorIn(const json& fields, const char* name, Vec2 fallback) {
-    return fields.contains(name) ? toVector(fields[name]) : fallback;
-}
-
-Size sizeIn(const json& fields, const char* name) {
-    const Vec2 size = vectorIn(fields, name, {});
+Size sizeIn(const Json& fields, const char* name) {
+    const Vec2 size = readVec2(fields, name);
     return {size.x, size.y};
 }
 
-Color colorIn(const json& fields, const char* name, Color fallback) {
-    if (!fields.contains(name)) return fallback;
-    const json& parts = fields[name];
-    const Color opaque{parts.at(0), parts.at(1), parts.at(2)};
-    return parts.size() > 3 ? opaque.withAlpha(parts[3]) : opaque;
-}
-
-const json& listIn(const json& fields, const char* name) {
-    static const json kEmpty = json::array();
-    return fields.contains(name) ? fields[name] : kEmpty;
+Color colorIn(const Json& fields, const char* name, Color fallback) {
+    return fields.contains(name) ? readColor(fields[name]) : fallback;
 }
 
 template <class T>
@@ -56,34 +34,34 @@ const T& oneOf(const std::map<std::string, T>& choices, const std::string& name)
 
 // The types of node
 
-Node* withImageFields(ImageView* image, const json& fields) {
+Node* withImageFields(ImageView* image, const Json& fields) {
     image->setPicture(fields.value("picture", ""));
     if (fields.contains("insets")) {
-        const json& rim = fields["insets"];
+        const Json& rim = fields["insets"];
         image->setInsets({rim.at(0), rim.at(1), rim.at(2), rim.at(3)});
     }
     if (fields.value("additive", false)) image->setBlend(Blend::Additive);
     return image;
 }
 
-Node* makeButton(const json& fields) {
+Node* makeButton(const Json& fields) {
     auto* button = make<Button>();
     button->setPressedPicture(fields.value("pressed", ""));
     button->setDisabledPicture(fields.value("disabled", ""));
     return withImageFields(button, fields);
 }
 
-Node* makeText(const json& fields) {
+Node* makeText(const Json& fields) {
     static const std::map<std::string, Align> kAligns{
         {"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}};
-    const json outline = fields.value("outline", json::object());
-    const json shadow = fields.value("shadow", json::object());
+    const Json outline = fields.value("outline", Json::object());
+    const Json shadow = fields.value("shadow", Json::object());
     const TextStyle style{
         .font = fields.value("font", kDefaultFont),
         .size = fields.value("fontSize", TextStyle{}.size),
         .color = colorIn(fields, "textColor", kWhite),
         .outline = {colorIn(outline, "color", kBlack), outline.value("width", 0.0f)},
-        .shadow = {colorIn(shadow, "color", kBlack), vectorIn(shadow, "offset", {})},
+        .shadow = {colorIn(shadow, "color", kBlack), readVec2(shadow, "offset")},
         .align = oneOf(kAligns, fields.value("align", "center")),
         .wrapWidth = fields.value("wrap", 0.0f),
         .lineHeight = fields.value("lineHeight", 0.0f),
@@ -92,20 +70,20 @@ Node* makeText(const json& fields) {
     return Label::create(fields.value("text", ""), style);
 }
 
-Node* makePanel(const json& fields) {
+Node* makePanel(const Json& fields) {
     Panel* panel = Panel::create();
     panel->setFill(colorIn(fields, "fill", kBlack.withAlpha(0)));
     panel->setClips(fields.value("clip", false));
     return panel;
 }
 
-Node* makeBar(const json& fields) {
+Node* makeBar(const Json& fields) {
     ProgressBar* bar = ProgressBar::create(fields.value("picture", ""));
     bar->setPercent(fields.value("percent", 100.0f));
     return bar;
 }
 
-Node* withScrollFields(ScrollView* view, const json& fields) {
+Node* withScrollFields(ScrollView* view, const Json& fields) {
     static const std::map<std::string, Direction> kDirections{
         {"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}};
     view->setDirection(oneOf(kDirections, fields.value("direction", "vertical")));
@@ -114,33 +92,33 @@ Node* withScrollFields(ScrollView* view, const json& fields) {
     return view;
 }
 
-Node* makeList(const json& fields) {
+Node* makeList(const Json& fields) {
     auto* list = make<ListView>();
     list->setGap(fields.value("gap", 0.0f));
     return withScrollFields(list, fields);
 }
 
-Node* makeSkeleton(const json& fields) {
+Node* makeSkeleton(const Json& fields) {
     const std::string stem = "ani/" + fields.value("skeleton", "") + "/skeleton";
     Skeleton* skeleton = Skeleton::create(loadSkeletonData(stem + ".atlas", stem + ".json"));
     if (fields.contains("animation")) skeleton->play(fields.value("animation", ""), Play::Loop);
     return skeleton;
 }
 
-Node* makeNode(const json& fields) {
-    static const std::map<std::string, Node* (*)(const json&)> kTypes{
-        {"node", [](const json&) { return Node::create(); }},
-        {"image", [](const json& f) { return withImageFields(make<ImageView>(), f); }},
+Node* makeNode(const Json& fields) {
+    static const std::map<std::string, Node* (*)(const Json&)> kTypes{
+        {"node", [](const Json&) { return Node::create(); }},
+        {"image", [](const Json& f) { return withImageFields(make<ImageView>(), f); }},
         {"button", makeButton},
         {"text", makeText},
         {"bitmapText", makeText},
         {"panel", makePanel},
         {"bar", makeBar},
-        {"scroll", [](const json& f) { return withScrollFields(make<ScrollView>(), f); }},
+        {"scroll", [](const Json& f) { return withScrollFields(make<ScrollView>(), f); }},
         {"list", makeList},
-        {"pages", [](const json&) -> Node* { return make<PageView>(); }},
+        {"pages", [](const Json&) -> Node* { return make<PageView>(); }},
         {"particles",
-         [](const json& f) -> Node* { return make<Particles>(f.value("effect", "")); }},
+         [](const Json& f) -> Node* { return make<Particles>(f.value("effect", "")); }},
         {"skeleton", makeSkeleton},
     };
     return oneOf(kTypes, fields.at("type"))(fields);
@@ -148,14 +126,14 @@ Node* makeNode(const json& fields) {
 
 // The tree
 
-void setCommonFields(Node& node, const json& fields) {
+void setCommonFields(Node& node, const Json& fields) {
     node.setName(fields.value("name", ""));
     node.setTag(fields.value("tag", kNoTag));
     node.setZ(fields.value("z", 0));
-    node.setPosition(vectorIn(fields, "at", {}));
-    node.setAnchor(vectorIn(fields, "anchor", node.anchor()));
+    node.setPosition(readVec2(fields, "at"));
+    node.setAnchor(readVec2(fields, "anchor", node.anchor()));
     if (fields.contains("size")) node.setSize(sizeIn(fields, "size"));
-    const Vec2 scale = vectorIn(fields, "scale", {1, 1});
+    const Vec2 scale = readVec2(fields, "scale", {1, 1});
     node.setScale(scale.x, scale.y);
     node.setRotation(fields.value("rotation", 0.0f));
     node.setOpacity(fields.value("opacity", node.opacity()));
@@ -177,17 +155,17 @@ void attach(Node& parent, Node* child) {
     }
 }
 
-Node* build(Node* node, const json& fields) {
+Node* build(Node* node, const Json& fields) {
     setCommonFields(*node, fields);
-    for (const json& child : listIn(fields, "children")) {
+    for (const Json& child : itemsOf(fields, "children")) {
         attach(*node, build(makeNode(child), child));
     }
     return node;
 }
 
-const json* partAt(const json& parent, std::string_view path) {
+const Json* partAt(const Json& parent, std::string_view path) {
     const std::size_t slash = path.find('/');
-    for (const json& child : listIn(parent, "children")) {
+    for (const Json& child : itemsOf(parent, "children")) {
         if (child.value("name", "") != path.substr(0, slash)) continue;
         return slash == std::string_view::npos ? &child : partAt(child, path.substr(slash + 1));
     }
@@ -196,7 +174,11 @@ const json* partAt(const json& parent, std::string_view path) {
 
 // The timeline
 
-LayoutTrack readTrack(const json& fields) {
+Vec2 readKeyValue(const Json& value) {
+    return value.is_number() ? Vec2(value.get<float>()) : readVec2(value);
+}
+
+LayoutTrack readTrack(const Json& fields) {
     static const std::map<std::string, void (*)(Node&, Vec2)> kProperties{
         {"offset", [](Node& node, Vec2 value) { node.setOffset(value); }},
         {"scale", [](Node& node, Vec2 value) { node.setScale(value.x, value.y); }},
@@ -205,32 +187,26 @@ LayoutTrack readTrack(const json& fields) {
         {"visible", [](Node& node, Vec2 value) { node.setVisible(value.x != 0); }},
     };
     const std::string property = fields.at("property");
-    json keys = fields.at("keys");
+    Json keys = fields.at("keys");
     if (property == "visible") {
-        for (json& key : keys) key = {key.at(0), key.at(1), "step"};
+        for (Json& key : keys) key = {key.at(0), key.at(1), "step"};
     }
-    return {fields.value("node", ""), Track<Vec2>(keys, toVector), oneOf(kProperties, property)};
+    return {fields.value("node", ""), Track<Vec2>(keys, readKeyValue),
+            oneOf(kProperties, property)};
 }
 
 }  // namespace
 
-LayoutFile::LayoutFile(std::string name, const std::string& text) : m_name(std::move(name)) {
-    json file = json::parse(text);
-    m_root = std::move(file.at("root"));
-    for (const json& track : listIn(file, "tracks")) m_tracks.push_back(readTrack(track));
+LayoutFile::LayoutFile(std::string name, const Json& file)
+    : m_name(std::move(name)), m_root(file.at("root")) {
+    for (const Json& track : itemsOf(file, "tracks")) m_tracks.push_back(readTrack(track));
 }
 
 const LayoutFile* LayoutFile::get(const std::string& name) {
     static std::map<std::string, LayoutFile> cache;
     if (const auto known = cache.find(name); known != cache.end()) return &known->second;
-    const auto text = files::readAsset(name);
-    if (!text) return nullptr;
-    try {
-        return &cache.emplace(name, LayoutFile(name, *text)).first->second;
-    } catch (const std::exception& error) {
-        reportMissing(name, error.what());
-        return nullptr;
-    }
+    auto file = readJsonAsset(name, [&](const Json& content) { return LayoutFile(name, content); });
+    return file ? &cache.emplace(name, std::move(*file)).first->second : nullptr;
 }
 
 bool LayoutFile::buildInto(Node& root) const {
@@ -244,7 +220,7 @@ bool LayoutFile::buildInto(Node& root) const {
 }
 
 Node* LayoutFile::buildPart(std::string_view path) const {
-    if (const json* part = partAt(m_root, path)) return build(makeNode(*part), *part);
+    if (const Json* part = partAt(m_root, path)) return build(makeNode(*part), *part);
     reportMissing(m_name + "/" + std::string(path), "no such part");
     return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Track.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/JsonAsset.h"
 
 namespace engine {
 
@@ -28,10 +29,10 @@ public:
     Node* targetOf(const LayoutTrack& track, Node& root) const;
 
 private:
-    LayoutFile(std::string name, const std::string& text);
+    LayoutFile(std::string name, const Json& file);
 
     std::string m_name;
-    nlohmann::json m_root;
+    Json m_root;
     std::vector<LayoutTrack> m_tracks;
 };
 

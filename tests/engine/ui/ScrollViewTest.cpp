@@ -12,7 +12,8 @@ namespace {
 
 // Counts the filled boxes that are drawn, leaving out the masks of clips.
 struct CountingCanvas : Canvas {
-    void drawPicture(const DrawState&, const Picture&, const Rect&, Brush) override {}
+    float density() const override { return 1; }
+    void drawPart(const DrawState&, const Picture&, const Rect&, const Corners&, Brush) override {}
     void fill(const DrawState&, const Rect&) override { ++boxes; }
     void clip(const std::function<void()>&, const std::function<void()>& content, float,
               bool) override {
