@@ -42,7 +42,7 @@ def hammer():
                  ).rotated(-36).at(5, 3).scaled(0.94).shadowed(3, 2, 0.35)
 
 
-def windmill():
+def windmill_sails():
     def sail(colour):
         back = path("M0 0 L0 -44 Q22 -40 24 -20 Z").fill(linear(colour.base, colour.dark),
                                                          edge=colour.edge, width=1.8)
@@ -52,8 +52,15 @@ def windmill():
 
     sails = group(sail(colour).rotated(20 + 72 * i)
                   for i, colour in enumerate((RED, YELLOW, GREEN, BLUE, PINK)))
-    return group(tube(line((0, 0), (20, 54)), WOOD, 8), sails.scaled(0.96),
-                 glossy(circle(8), GOLD)).at(0, -7).shadowed(3, 2, 0.35)
+    return sails.scaled(0.96) + glossy(circle(8), GOLD)
+
+
+def windmill_stick():
+    return tube(line((0, 0), (20, 54)), WOOD, 8)
+
+
+def windmill():
+    return (windmill_stick() + windmill_sails()).at(0, -7).shadowed(3, 2, 0.35)
 
 
 def extra_moves(count, colour=SKY):
