@@ -98,6 +98,11 @@ bool Document::has(std::string_view name) const {
     return m_tree->find(name) != nullptr;
 }
 
+bool Document::getBool(std::string_view name, bool fallback) const {
+    const json* value = m_tree->find(name);
+    return value && value->is_boolean() ? value->get<bool>() : fallback;
+}
+
 int Document::getInt(std::string_view name, int fallback) const {
     const auto number = m_tree->number(name);
     return number ? static_cast<int>(std::clamp<double>(*number, INT_MIN, INT_MAX)) : fallback;

@@ -19,6 +19,7 @@ public:
 
     std::vector<std::string> names() const;
     bool has(std::string_view name) const;
+    bool getBool(std::string_view name, bool fallback = false) const;
     int getInt(std::string_view name, int fallback = 0) const;  // clamped to the range of int
     std::string getText(std::string_view name, const std::string& fallback = "") const;
     std::optional<Document> getObject(std::string_view name) const;
