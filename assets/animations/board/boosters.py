@@ -1,4 +1,4 @@
-"""The boosters at work: the spoon flicks, the hammer strikes, the windmill and the propeller spin."""
+"""The boosters at work: the spoon flicks, the hammer strikes, windmill and propeller spin."""
 
 from animations.board.motion import blink_on, held, light, scatter, spin, swell
 from art.board import propeller
@@ -44,7 +44,7 @@ def _hammer():
 
 def _windmill():
     rig = Skeleton("tool_3")
-    gusts = arc(70, 0, 70).stroke(WHITE, 5).around(3) + arc(86, 50, 95).stroke(CYAN.light, 3).around(3)
+    gusts = (arc(70, 0, 70).stroke(WHITE, 5) + arc(86, 50, 95).stroke(CYAN.light, 3)).around(3)
     rig.part("gusts", gusts.glowing(CYAN, 3), additive=True)
     rig.part("stick", windmill_stick().scaled(1.7))
     rig.part("sails", windmill_sails().scaled(1.7), "stick")

@@ -3,7 +3,7 @@
 from animations.board.motion import blink_on, held, light, swell
 from art.board.covers import bubble
 from art.board.lights import flare, shock_ring
-from art.kit import (GOLD, NIGHT, SILVER, YELLOW, Skeleton, arc, glossy, polar, star, tube, wave)
+from art.kit import GOLD, NIGHT, SILVER, YELLOW, Skeleton, arc, glossy, polar, star, tube, wave
 
 STARS = 3
 LOOP = 1.6

@@ -3,8 +3,8 @@
 from animations.board.motion import scatter, squash
 from art.board.parts import scalloped
 from art.board.sweets import CUBE, DROP, HEART, STAR, sweet
-from art.kit import (CARAMEL, CREAM, GOLD, RED, ROSE, SKY, WHITE, Skeleton, circle, glossy, group,
-                     ground_shadow, path, shaded, ui)
+from art.kit import (CARAMEL, CREAM, GOLD, RED, ROSE, SKY, WHITE, Skeleton, circle, glossy,
+                     ground_shadow, group, path, shaded, ui)
 
 ARRIVES, LEAVES, GONE = 0.3, 1.8, 2.18
 OFF_STAGE = 760
@@ -43,7 +43,8 @@ def assets():
         rig.part(name, _wheel(), "cart", (x, 54))
         tracks[f"{name}.rotation"] = drive  # At this radius a wheel turns a degree for each unit.
     rig.bone("skid", at=(-250, 60))
-    dust = scatter(rig, "dust", [scalloped(6, 20, 12).fill(WHITE, 0.85)] * 6, LEAVES, 0.38, 80, "skid")
+    puff = scalloped(6, 20, 12).fill(WHITE, 0.85)
+    dust = scatter(rig, "dust", [puff] * 6, LEAVES, 0.38, 80, "skid")
     rig.animate("animation1", 2.2, tracks, dust, {
         "body.rotation": [(0, -4, "in"), (ARRIVES, 3.5, "elasticOut"), (1.2, 0),
                           (LEAVES, 0, "out"), (GONE, -5)],

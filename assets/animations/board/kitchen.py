@@ -22,8 +22,8 @@ def _add_oven(rig):
     rig.part("tray", {"dough": shaded(ellipse(13, 8), DOUGH), "baked": biscuit(3).scaled(0.4)},
              "oven", (0, 13), shows="")
     for index, colour in enumerate(_LAMPS):
-        rig.part(f"lamp{index}", {"off": shaded(circle(5), NIGHT),
-                                  "on": glossy(circle(5.5), colour, shadow=False).glowing(colour, 2)},
+        lit = glossy(circle(5.5), colour, shadow=False).glowing(colour, 2)
+        rig.part(f"lamp{index}", {"off": shaded(circle(5), NIGHT), "on": lit},
                  "oven", (17 * index - 17, 41))
 
 
@@ -64,10 +64,10 @@ def _pizza():
                     swell("ring", 0, 0.5, 0.6, 1.3) if stage == pizza.SLICES else {})
         if stage < pizza.SLICES:
             x, y = polar(40, step * (stage + 0.5))
-            rig.animate(f"pizza_{stage}to{stage + 1}", 0.9, topped, swell("glint", 0.35, 0.5, 0.5, 1.3), {
+            rig.animate(f"pizza_{stage}to{stage + 1}", 0.9, topped, {
                 f"slice{stage}.opacity": [(0, 0), (0.12, 255)], "glint.offset": held((x, -y)),
                 f"slice{stage}.scale": [(0, 1.9, "in"), (0.35, 1)],
-                "base.scale": squash(0.35, 0.55, 0.05)})
+                "base.scale": squash(0.35, 0.55, 0.05), **swell("glint", 0.35, 0.5, 0.5, 1.3)})
     return rig
 
 

@@ -37,7 +37,7 @@ def blink_on(name, start, length, size=1):
 
 def squash(start, length, depth=0.2):
     """Scale keys: flatten, spring up, settle."""
-    shapes = 1, (1 + depth, 1 - depth), (1 - depth * 0.7, 1 + depth), (1 + depth / 4, 1 - depth / 4), 1
+    shapes = [(1 + depth * share, 1 - depth * share) for share in (0, 1, -0.8, 0.25, 0)]
     return [(start + length * i / 4, shape, "sineInOut") for i, shape in enumerate(shapes)]
 
 

@@ -1,4 +1,4 @@
-"""The beam of a striped sweet and the lightning between two merging specials. Both stand upright."""
+"""A striped sweet's beam and the lightning between two merging specials, both upright."""
 
 import random
 
@@ -24,7 +24,7 @@ def _sweep():
         tracks |= {f"{name}.offset": [(0, (0, 0)), (0.32, (0, side * REACH))],
                    f"{name}.opacity": [(0.22, 255), (0.32, 0)]}
     for name in ("haze", "beam"):
-        tracks |= {f"{name}.scale": [(0, (1.3, 0.5), "out"), (0.2, (1, 8), "inOut"), (0.46, (0, 9))],
+        tracks |= {f"{name}.scale": [(0, (1.3, 0.5), "out"), (0.2, (1, 8), "out"), (0.46, (0, 9))],
                    f"{name}.opacity": [(0.25, 255), (0.46, 0)]}
     light(rig, "ring", shock_ring(70, YELLOW))
     light(rig, "flash", flare(80))

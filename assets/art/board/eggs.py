@@ -3,8 +3,7 @@
 from art.board.lights import flare
 from art.board.parts import glint, lifted, tile
 from art.board.sweets import candy
-from art.kit import (CREAM, CYAN, GOLD, PINK, PURPLE, WHITE, YELLOW, alpha, circle, group, line,
-                     linear, path, radial, star, twinkle)
+from art.kit import CREAM, CYAN, GOLD, PINK, PURPLE, YELLOW, circle, group, line, linear, path, star
 
 EGG_SIZE = 66, 80
 _SHELL = path("M0 -35 C17 -35 28 -8 28 9 C28 26 15 34 0 34 C-15 34 -28 26 -28 9 "

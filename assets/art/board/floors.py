@@ -30,9 +30,11 @@ def _piped(shades):
 def _jam(level):
     seeds = group(ellipse(1.3, 2.3).at(x, y).fill(JAM.light) for x, y in ((28, 26), (20, 31)))
     wet = path("M-31 -14 V-23 Q-31 -31 -23 -31 H-10").stroke(WHITE, 3, 0.7)
-    spread = path("M-40 -6 C-22 -22 -8 -4 8 -18 S30 -22 40 -28 M-40 24 C-20 8 -6 28 12 12 S32 10 40 2")
+    spread = path("M-40 -6 C-22 -22 -8 -4 8 -18 S30 -22 40 -28 "
+                  "M-40 24 C-20 8 -6 28 12 12 S32 10 40 2")
     ripples = group(spread.at(0, 4).stroke(JAM.edge, 4, 0.4), spread.stroke(JAM.light, 4, 0.6))
-    return group(slab(JAM, ripples.blurred(1.2) + seeds.around(4) + wet), level > 1 and _piped(DOUGH))
+    return group(slab(JAM, ripples.blurred(1.2) + seeds.around(4) + wet),
+                 level > 1 and _piped(DOUGH))
 
 
 def _icing(level):

@@ -10,7 +10,8 @@ _WEDGE = path("M0 0 L0 -66 A66 66 0 0 1 {:.1f} {:.1f} Z".format(*polar(66, 360 /
 
 def bare_base():
     """The chopping board and the rolled dough."""
-    grain = group(line((-76, y), (76, y + 3)).stroke(WOOD.dark, 1.5, 0.5) for y in range(-50, 70, 25))
+    grain = group(line((-76, y), (76, y + 3)).stroke(WOOD.dark, 1.5, 0.5)
+                  for y in range(-50, 70, 25))
     cuts = line((0, 0), (0, -62)).stroke(DOUGH.dark, 1.8, dash=(4, 5)).around(SLICES)
     return group(shaded(rect(148, 147, 20), WOOD, inside=grain),
                  lifted(shaded(circle(65), CREAM, inside=circle(56).stroke(CREAM.dark, 2) + cuts)))

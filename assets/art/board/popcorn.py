@@ -1,7 +1,8 @@
 """A piece of popcorn, and the tub that heaps up with it."""
 
 from art.board.parts import glint, lifted, puffs, tile
-from art.kit import CARAMEL, GOLD, RED, SNOW, Hue, circle, ellipse, group, polygon, rect, shaded, star
+from art.kit import (CARAMEL, GOLD, RED, SNOW, Hue, circle, ellipse, group, polygon, rect, shaded,
+                     star)
 
 BUTTER = Hue("#FFFFFF", "#FFF3C9", "#F2C661", "#A8701C")
 _HEAP = ((-13, -6), (13, -6), (0, -9), (-22, -11), (22, -11), (-9, -18), (10, -19), (-21, -22),

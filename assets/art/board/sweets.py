@@ -3,9 +3,9 @@
 import random
 
 from art.board.parts import CELL, glint, scalloped, tile
-from art.kit import (PIECE_HUES, SHADOW, SHINE, WHITE, YELLOW, alpha, circle, drop,
-                     ellipse, group, heart, hue, linear, path, polar, polygon, radial, rect,
-                     regular, shaded, star, twinkle)
+from art.kit import (PIECE_HUES, SHADOW, SHINE, WHITE, YELLOW, alpha, circle, drop, ellipse, group,
+                     heart, hue, linear, path, polar, polygon, radial, rect, regular, shaded, star,
+                     twinkle)
 
 STAR, BALL, HEART, DROP, CUBE, HEXAGON, DIAMOND, FLOWER = KINDS = range(1, 9)
 

@@ -2,8 +2,8 @@
 
 from art.board.parts import CELL, DOUGH, glint, lifted, puffs, sprinkles, tile
 from art.board.sweets import candy
-from art.kit import (CHOCOLATE, CREAM, LIME, ORANGE, PINK, RED, WHITE, YELLOW,
-                     Hue, circle, ellipse, glossy, group, line, linear, path, rect, shaded)
+from art.kit import (CHOCOLATE, CREAM, LIME, ORANGE, PINK, RED, WHITE, YELLOW, Hue, circle, ellipse,
+                     glossy, group, line, linear, path, rect, shaded)
 
 GINGER = Hue("#F0B070", "#CF7F36", "#9E531C", "#5C2C0C")
 DUG_OUT_SIZE = 116

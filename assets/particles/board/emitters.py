@@ -35,8 +35,8 @@ def glints(count, speed=(60, 190), size=(20, 40), **changes):
     """Sparkles that fly out, slow down and twinkle away."""
     return Emitter(GLINT, size=size, **{
         "burst": count, "life": (0.4, 0.75), "speed": speed, "drag": 3, "additive": True,
-        "spin": (-120, 120), "sizes": TWINKLING, "opacities": [255], "colors": [YELLOW.light, WHITE],
-        **changes})
+        "spin": (-120, 120), "sizes": TWINKLING, "opacities": [255],
+        "colors": [YELLOW.light, WHITE], **changes})
 
 
 def ring(size, colour=WHITE, life=0.35, **changes):

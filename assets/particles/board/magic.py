@@ -40,8 +40,9 @@ def _ambient():
 def _celebrations():
     yield "stat1", [ring(260, GOLD), glints(12, (200, 420), (40, 80)),
                     debris(shaded(star(20), YELLOW), size=(26, 44), speed=(260, 520))]
-    yield "winner", [Emitter(GLOW, burst=1, life=0.3, size=300, additive=True), ring(340, GOLD, 0.5),
-                     confetti(46, (200, 760)), glints(18, (250, 600), (34, 64))]
+    yield "winner", [Emitter(GLOW, burst=1, life=0.3, size=300, additive=True),
+                     ring(340, GOLD, 0.5), confetti(46, (200, 760)),
+                     glints(18, (250, 600), (34, 64))]
     yield "qiqiu", [Emitter(*map(_balloon, RAINBOW), rate=26, duration=0.7, life=2.4,
                             size=(54, 84), at=(0, -520), area=(620, 420), angle=(-12, 12),
                             speed=(160, 300), gravity=(0, 200), rotation=(-12, 12),

@@ -3,8 +3,8 @@
 from art.board.backdrops.scenery import backdrop, band, cloud, land, peak, standing, strewn
 from art.board.lights import glow
 from art.board.parts import leaf
-from art.kit import (CHOCOLATE, CREAM, CYAN, GOLD, GREEN, LIME, ORANGE, PINK, RED, ROSE, WHITE,
-                     Hue, circle, ellipse, group, line, linear, path, pill, shaded, star, tube)
+from art.kit import (CHOCOLATE, CREAM, CYAN, GOLD, GREEN, LIME, ORANGE, PINK, RED, ROSE, WHITE, Hue,
+                     circle, ellipse, group, line, linear, path, pill, shaded, star, tube)
 
 HORIZON = 300
 PALM_LEAF = Hue("#B6EE7A", "#4CBB55", "#238A52", "#145C3E")
@@ -21,8 +21,8 @@ def _sky():
 
 
 def _sea():
-    glitter = (pill(150 - i * 9 + i % 3 * 30, 4 + i * 0.4).at(20 + (-1) ** i * 14, HORIZON + 8 + i * 13)
-               .fill(GOLD.light, 0.9 - i * 0.07) for i in range(12))
+    glitter = (pill(150 - i * 9 + i % 3 * 30, 4 + i * 0.4).fill(GOLD.light, 0.9 - i * 0.07)
+               .at(20 + (-1) ** i * 14, HORIZON + 8 + i * 13) for i in range(12))
     wavelet = path("M-40 0 q10 8 20 0 q10 8 20 0 q10 8 20 0").stroke(WHITE, 3.5, 0.55)
     fizz = circle(8).stroke(WHITE, 2, 0.6)
     return group(band(HORIZON, 1100, "#F7B4B8", (0.1, "#7DB4E8"), (0.4, "#35BBDD"), "#7CEBDC"),
@@ -30,7 +30,8 @@ def _sea():
 
 
 def _boat():
-    return group(ellipse(52, 6).at(0, 14).fill(WHITE, 0.4), tube(line((0, 0), (0.1, -92)), CREAM, 3, 1),
+    return group(ellipse(52, 6).at(0, 14).fill(WHITE, 0.4),
+                 tube(line((0, 0), (0.1, -92)), CREAM, 3, 1),
                  shaded(path("M5 -90 Q52 -50 46 -14 H5 Z"), ROSE),
                  shaded(path("M-5 -76 Q-34 -46 -38 -14 H-5 Z"), CREAM),
                  shaded(path("M-48 -8 H50 Q40 14 24 14 H-26 Q-42 14 -48 -8 Z"), CHOCOLATE))

@@ -48,7 +48,8 @@ def _bush():
 
 def assets():
     peaks = (peak(colour, WHITE, HAZE).scaled(size).at(x, 380) for x, size, colour in (
-        (-400, 1, "#C9B5F2"), (400, 1.1, "#F9B9D5"), (-210, 0.8, "#F9B9D5"), (170, 0.85, "#A9D0F5")))
+        (-400, 1, "#C9B5F2"), (400, 1.1, "#F9B9D5"), (-210, 0.8, "#F9B9D5"),
+        (170, 0.85, "#A9D0F5")))
     daisies = [scalloped(5, 8, 5, wide=True).scaled(1, 0.75).fill(colour) + circle(4).fill(GOLD)
                for colour in (WHITE, PINK.light, WHITE)]
     tuft = path("M-8 0 L-12 -12 M0 0 V-17 M8 0 L12 -12").stroke("#2F9A4A", 3.5, 0.6)
@@ -58,8 +59,8 @@ def assets():
         (RED, -340, 1210, 1.25)))
     near = (thing.scaled(size).at(x, y) for thing, x, y, size in (
         (_bush(), -230, 620, 0.7), (gumdrop(PURPLE), 270, 700, 0.8), (_bush(), 300, 1030, 1),
-        (gumdrop(ORANGE), -300, 980, 1), (gumdrop(ROSE), 305, 1190, 1.2), (_bush(), -400, 1300, 1.7),
-        (_bush(), 400, 1310, 1.8)))
+        (gumdrop(ORANGE), -300, 980, 1), (gumdrop(ROSE), 305, 1190, 1.2),
+        (_bush(), -400, 1300, 1.7), (_bush(), 400, 1310, 1.8)))
     yield backdrop(1, _sky(), peaks, land((350, 325, 362, 345, 330, 356), "#BDEB9A", "#7CCF76"),
                    land((420, 384, 362, 392, 400, 372), "#A2E26E", "#4DB556", depth=700),
                    land((600, 640, 730, 760, 690, 660), "#92DC64", "#35A353", depth=600),

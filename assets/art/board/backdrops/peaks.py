@@ -22,15 +22,17 @@ def _sky():
 
 def _tower(height):
     whip = path("M-27 0 C-36 -22 -10 -26 0 -54 C10 -26 36 -22 27 0 Z")
+    stripe = path("M-26 -10 Q4 -8 16 -26").stroke(WHITE, 4)
     window = pill(11, 20).at(0, 26 - height).fill(GOLD.light).glowing(GOLD, 4)
     return group(shaded(rect(42, height, 3).at(0, -height / 2), WALL, 1.5), window,
-                 shaded(whip, ROSE, 1.5, path("M-26 -10 Q4 -8 16 -26").stroke(WHITE, 4)).at(0, -height))
+                 shaded(whip, ROSE, 1.5, stripe).at(0, -height))
 
 
 def _castle():
     gate = path("M-15 0 V-24 A15 15 0 0 1 15 -24 V0 Z").fill(GOLD.light).glowing(GOLD, 6)
-    return group(glow(170, PINK).faded(0.5).at(0, -70), _tower(132), _tower(100).at(-38, 0).mirrored(),
-                 shaded(rect(140, 56, 3).at(0, -28), WALL, 1.5), _tower(70).at(-78, 2).mirrored(), gate)
+    return group(glow(170, PINK).faded(0.5).at(0, -70), _tower(132),
+                 _tower(100).at(-38, 0).mirrored(), shaded(rect(140, 56, 3).at(0, -28), WALL, 1.5),
+                 _tower(70).at(-78, 2).mirrored(), gate)
 
 
 def _fir():
@@ -45,7 +47,7 @@ def _lamp():
     cane = path("M0 0 V-170 A30 30 0 0 1 60 -170")
     return standing(group(ellipse(110, 30).at(50, 0).fill(GOLD.light, 0.4).blurred(14),
                           tube(cane, SNOW, 15), cane.stroke(RED, 15, 0.9, (13, 15), "butt"),
-                          glow(80, GOLD).at(60, -142), shaded(circle(17).at(60, -142), YELLOW, 1)), 60)
+                          (glow(80, GOLD) + shaded(circle(17), YELLOW, 1)).at(60, -142)), 60)
 
 
 def assets():
@@ -62,5 +64,6 @@ def assets():
                    land((450, 480, 540, 520, 470, 490), "#CFD8FF", "#8184DC", depth=560),
                    pond.fill(linear("#6FA4EC", "#A9E9FB"), edge="#EEF2FF", width=9), sheen,
                    land((1000, 960, 1010, 1060, 1020, 970), "#DDE4FF", "#8D8FE2", depth=320), firs,
-                   _lamp().at(-330, 1190), gumdrop(PURPLE).at(290, 1170), gumdrop(CYAN).at(335, 1210),
+                   _lamp().at(-330, 1190),
+                   gumdrop(PURPLE).at(290, 1170), gumdrop(CYAN).at(335, 1210),
                    strewn([circle(5).fill(WHITE, 0.8).blurred(1)], 130, 300, 1280, seed=9))

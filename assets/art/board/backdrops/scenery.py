@@ -52,16 +52,17 @@ def peak(colour, cap, haze):
     """A mound of ice cream under sauce, its foot lost in the haze."""
     mound = path("M-170 0 C-110 -50 -60 -200 0 -200 C60 -200 110 -50 170 0 Z")
     sauce = path("M-120 -210 H120 V-120 H78 C66 -78 50 -84 46 -116 C40 -136 24 -130 20 -104 "
-                 "C14 -66 -10 -70 -14 -106 C-18 -134 -34 -130 -40 -112 C-48 -84 -68 -90 -72 -122 H-120 Z")
+                 "C14 -66 -10 -70 -14 -106 C-18 -134 -34 -130 -40 -112 "
+                 "C-48 -84 -68 -90 -72 -122 H-120 Z")
     far_side = path("M10 -210 C50 -140 30 -60 70 0 H180 V-210 Z").fill(SHADOW, 0.12)
     return group(mound.fill(linear(colour, (0.5, colour), haze)),
                  group(sauce.at(0, 5).fill(SHADOW, 0.12), sauce.fill(cap), far_side).clipped(mound))
 
 
 def lollipop(colour):
-    swirl = path("M0 0 C16 -10 16 -36 -4 -50 L20 -48 C34 -24 22 -4 0 0 Z").fill(WHITE, 0.9).around(5)
-    return standing(tube(line((0, 0), (0.1, -90)), CREAM, 9, 1.5)
-                    + glossy(circle(44), colour, inside=swirl, shadow=False, shine=0.6).at(0, -126), 70)
+    arm = path("M0 0 C16 -10 16 -36 -4 -50 L20 -48 C34 -24 22 -4 0 0 Z").fill(WHITE, 0.9)
+    head = glossy(circle(44), colour, inside=arm.around(5), shadow=False, shine=0.6)
+    return standing(tube(line((0, 0), (0.1, -90)), CREAM, 9, 1.5) + head.at(0, -126), 70)
 
 
 def gumdrop(colour):
