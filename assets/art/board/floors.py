@@ -55,7 +55,7 @@ def _wafer(level):
 
 def _mint(level):
     tufts = path("M-4 2 L-5 -3 M0 2 V-5 M4 2 L5 -3").stroke(MINT.edge, 1.6, 0.5)
-    sprigs = group(leaf(20).rotated(turn) for turn in (-4, -86, -45)).at(33, 33).around(4)
+    sprigs = group(leaf(20).rotated(turn) for turn in (-4, -86, -45)).at(30, 30).around(4)
     return group(slab(MINT, [tufts.at(x, y) for x in (-26, 0, 26) for y in (-26, 0, 27)]),
                  level > 1 and sprigs)
 
@@ -68,7 +68,7 @@ def _ice(level):
     frame = _RIM.stroke(alpha(WHITE, 0.75), 6) + rect(60, 60, 6).stroke(ICE.dark, 1.4)
     snow = path("M-38 -30 Q-38 -38 -30 -38 H30 Q38 -38 38 -30 V-20 Q35 -6 30 -21 Q24 -27 19 -22 "
                 "Q14 -12 10 -25 Q0 -29 -8 -24 Q-13 -16 -18 -25 Q-25 -26 -28 -19 Q-34 -2 -38 -20 Z")
-    drift = shaded(snow, ICE._replace(base=WHITE, dark=ICE.base), edge=1)
+    drift = shaded(snow, ICE._replace(base=WHITE, dark=ICE.base), edge=1).scaled(0.97)
     return group(slab(ICE, streaks + cracks, 0.35 + 0.17 * level), level > 1 and frame,
                  level > 2 and drift + drift.scaled(-1, -0.99), twinkle(6).at(-28, -28).fill(WHITE))
 

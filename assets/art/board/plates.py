@@ -20,7 +20,7 @@ def _trough():
 
 
 def _double_rays():
-    ray = polygon((0, 0), (-12, -60), (12, -60)).fill(YELLOW.light, 0.85)
+    ray = polygon((0, 0), (-11, -56), (11, -56)).fill(YELLOW.light, 0.85)
     return circle(58).fill(GOLD.dark) + ray.around(8)
 
 
