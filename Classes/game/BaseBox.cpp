@@ -214,10 +214,7 @@ float BaseBox::move() {
 
 void BaseBox::land() {
     moving = false;
-    if (AudioUtils::isBuzy) return;
-    AudioUtils::isBuzy = true;
-    AudioUtils::playSound("music/item_fall.mp3");
-    stage().scene()->after(0.1f, [] { AudioUtils::isBuzy = false; });
+    AudioUtils::playLandingSound();
 }
 
 void BaseBox::standAt(Vec2 point) {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Classes/Prelude.h"
+#include "Classes/utils/SpinAnimation.h"
 #include "engine/anim/Particles.h"
-#include "engine/anim/Skeleton.h"
 
 // A skeleton from the cache, playing.
 Skeleton* playingSkeleton(const std::string& name, std::string_view animation, Play mode);
@@ -12,6 +12,9 @@ Skeleton* playingArmature(const std::string& name, Play mode);
 
 // Plays an effect of the shared pool with that picture for a second.
 void playPooledParticles(Node* parent, int z, Vec2 point, const std::string& picture);
+
+// Hides a marking on the board until the level's intro is nearly over.
+void appearAfterIntro(Node* marking);
 
 template <class T>
 T* removeAfter(float seconds, T* node) {

@@ -17,7 +17,8 @@ std::string GameKernel::bubblePlateName(Cell cell) {
 
 void GameKernel::addBubbleGenerator(Cell cell) {
     m_bubbleGen[cell] = 1;
-    place(restingSkeleton("paopaodiban"), BoardZ::kPlate, cell)->setName(bubblePlateName(cell));
+    place(SpinAnimation::create("paopaodiban"), BoardZ::kPlate, cell)
+        ->setName(bubblePlateName(cell));
 }
 
 void GameKernel::doPPBg() {

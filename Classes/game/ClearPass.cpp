@@ -45,12 +45,12 @@ float GameKernel::doSpecial(bool fireColourBombs) {
         if (isGrassBoxDue(cell))
             longest = std::max(longest, fireGrassBox(cell));
         else if (isMarked(cell) && m_boxes[cell] && !m_cages[cell])
-            longest = std::max(longest, fireSpecial(cell, fireColourBombs));
+            longest = std::max(longest, fireMarkedPiece(cell, fireColourBombs));
     }
     return longest;
 }
 
-float GameKernel::fireSpecial(Cell cell, bool fireColourBombs) {
+float GameKernel::fireMarkedPiece(Cell cell, bool fireColourBombs) {
     BaseBox* piece = m_boxes[cell];
     const bool hasWaited = piece->armed;
     const float seconds = matchSpecial(cell, piece->type, fireColourBombs);

@@ -9,19 +9,19 @@ namespace {
 constexpr float kDesignAspect = kDesignSize.width / kDesignSize.height;
 constexpr float kPiecesBelowCentre = 100;
 constexpr float kMascotIdleSeconds = 10;
-constexpr const char* kVideoCallback = "VideoCallback";
 
 }  // namespace
 
 GameKernel::~GameKernel() {
-    notifications::leave(this, kVideoCallback);
+    notifications::leave(this, kVideoNotification);
 }
 
 bool GameKernel::init() {
-    SDKUtil::hideIconsAd();
-    SDKUtil::bannerHeight = SDKUtil::addBannerEvent(0);
+    SDKUtil& sdk = *SDKUtil::getInstance();
+    sdk.hideIconsAd();
+    sdk.bannerHeight = sdk.addBannerEvent(0);
     m_visSize = windowSize();
-    SDKUtil::levelPlayed = true;
+    sdk.levelPlayed = true;
 
     initClip();
     initData();
@@ -42,7 +42,7 @@ bool GameKernel::init() {
 
     schedule(&GameKernel::updateScore, 0);
     schedule(&GameKernel::updatedog, kMascotIdleSeconds);
-    notifications::observe(this, kVideoCallback, [this] { videoResult(); });
+    notifications::observe(this, kVideoNotification, [this] { videoResult(); });
     return true;
 }
 
@@ -75,7 +75,7 @@ void GameKernel::setBoardSize(int cols, int rows) {
         m_cellsFromTop.push_back({i % cols, rows - 1 - i / cols});
         m_cellsByColumn.push_back({i / rows, i % rows});
     }
-    const float lift = static_cast<float>(SDKUtil::bannerHeight) / 1.5f;
+    const float lift = static_cast<float>(SDKUtil::getInstance()->bannerHeight) / 1.5f;
     m_boardCentre = m_visSize.centre() + Vec2(0, lift - kPiecesBelowCentre);
 }
 

@@ -18,7 +18,20 @@
 #include "Classes/game/SoundGate.h"
 #include "Classes/utils/MyUtils.h"
 
+struct LevelFile;
 struct LevelObject;
+struct TrackLoad;
+
+// The shapes of equal pieces that pass through one cell.
+struct Match {
+    int across = 0;  // the lengths of its two runs
+    int upright = 0;
+    bool square = false;
+
+    bool exists() const;
+    // The special that they build, or `Status::Clear`.
+    Status mark() const;
+};
 
 class GameKernel : public Layer {
 public:
@@ -38,6 +51,7 @@ public:
     Vec2 getPoint(Cell cell) const;         // the cell's centre on the board node
     Vec2 getActualPoint(Vec2 point) const;  // a point of the board node on this layer
     Vec2 screenPoint(Cell cell) const { return getActualPoint(getPoint(cell)); }
+    Vec2 centreOf(const Cells& cells) const;
     bool isOnBoard(Cell cell) const { return cell.isWithin(m_cols, m_rows); }
     bool isNormal(Cell cell) const {
         return isOnBoard(cell) && m_cellKind[cell] == CellKind::kNormal;
@@ -66,6 +80,8 @@ public:
     T* place(T* node, int z, Cell cell) {
         return m_pieceClip->add(node, z, getPoint(cell));
     }
+    // Empties the cell at once; its piece leaves the screen after the action.
+    void dismissPiece(Cell cell, Action exit);
 
     // Turn.cpp: the steps of a turn and the settle loop.
     void turnStep(float seconds, std::function<void()> step);
@@ -77,6 +93,7 @@ public:
     // propeller launch.
     void resumePlay();
     bool isTurnRunning() const;
+    bool takesMove() const { return m_inputOn && !m_won && !isTurnRunning(); }
 
     // LevelSetup.cpp. For `initData`; false, and `init` fails, when the file is refused.
     bool readLevel(const std::string& file, const StarScores& defaultStars);
@@ -102,10 +119,14 @@ public:
     bool matchAuto(Cell cell, bool mark);
     bool matchAll(bool mark);
     bool checkSame(Cell cell, int type, int kind) const;
+    Match matchAt(Cell cell);
+    // The cells of every match through the cell; those that matches share come more than once.
+    Cells matchedCells(Cell cell);
 
     // ClearPass.cpp
     void doClear(bool refill);
     void clearCage(Cell cell);
+    void layJam(Cell cell, float startScale, float seconds);
     int getBoxType();  // of a random idle piece; -1 when there is none
 
     // Hints.cpp and Shuffle.cpp
@@ -119,10 +140,11 @@ public:
     void markObstacle();
     void markObstacle(Cell cleared);
 
-    // Dye.cpp, DoubleTiles.cpp, BigObstacles.cpp, Grass.cpp
+    // Dye.cpp, DoubleTiles.cpp, BigObstacles.cpp, BubbleGenerators.cpp, Grass.cpp
     void doRanSe();  // the dye; it goes on with the turn by itself
     bool doDouble(Cell cell, int type);
     Vec2 getBigObsPoint(int id) const;
+    static std::string bubblePlateName(Cell cell);
     void setGrassBg(Cell cell);
 
     // The spawn weights of piece types 1 to 9, and the level and weight of biscuits as LLWW.
@@ -212,6 +234,144 @@ public:
     Node* m_map = nullptr;
 
 private:
+    // What may follow a turn's last pending step, in rising order of weight.
+    enum class TurnPhase { Nothing, Resume, AfterDye, Settle, Refill };
+
+    static constexpr int kLayerScore = 50;
+    static constexpr float kSwapSoundGap = 0.15f;
+    static constexpr float kCascadeSoundGap = 0.08f;
+
+    // GameKernel.cpp and LevelSetup.cpp
+    void initClip();
+    void setClip();
+    void setBoardSize(int cols, int rows);
+    void initToolCounts();
+    void initMap();
+    void addObject(const LevelObject& object);
+    void addUnmatchedPiece(Cell cell);
+
+    // Turn.cpp
+    void countUntil(int& pending, float seconds, std::function<void()> step);
+    void askFor(TurnPhase phase);
+    void advanceTurn();
+    void settle();
+    void settleAfterDye();
+    void cascade();
+    void markMatches();
+    void playClearSound(float gapSeconds);
+    void endMove();
+    bool comesToRest();
+    void openInput();
+    void takeMoves();
+
+    // Swap.cpp
+    void initListen();
+    void addTouchListen();
+    bool touchWithTool(Vec2 point);
+    void select(Vec2 point);
+    void slidePast(BaseBox* a, BaseBox* b, Ease curve);
+    void judgeSwap(BaseBox* dragged, BaseBox* other);
+    void spendMove();
+    void spendSpecialMove();
+
+    // Matching.cpp
+    template <class Visit>
+    int walkRun(Cell start, Cell axis, Visit visit) const;
+    Cells runThrough(Cell start, Cell axis) const;
+    Cells squareThrough(Cell start) const;
+    void markRuns(Cell cell, const Match& match);
+    void buildEff(Cell cell, const Match& match);
+    bool matchAutoSquare(Cell cell) const;
+
+    // ClearPass.cpp
+    float doSpecial(bool fireColourBombs);
+    float fireMarkedPiece(Cell cell, bool fireColourBombs);
+    void hitLayers();
+    void clearFloor(Cell cell);
+    bool slideIntoBuildCells();
+    float clearPiece(Cell cell);
+    void creditPiece(const BaseBox& piece);
+    void makeCombine(Cell cell, Status mark);
+    void dongyidong(Cell cell, Cell direction);  // nudges the neighbour of a cleared piece
+
+    // Gravity.cpp
+    void initTpHole();  // the portals' arrows
+    float refill();
+    bool fill(Cell cell);
+    bool fillDown(Cell cell);
+    bool CheckColBoard(Cell from) const;
+    void Replare(Cell to, Cell from);  // moves a piece in the model
+    void addNewBox(Cell cell);
+
+    // Hints.cpp and Shuffle.cpp
+    int checkAILv(Cell cell);  // grades the match through the cell
+    bool checkSwap(BaseBox* a, BaseBox* b, int grade);
+    bool checkTip(bool show, int grade);
+    bool checkCanMatch(bool show, int grade);
+    void showTipAction(BaseBox* a, BaseBox* b);
+    void recolour();
+    void judgeShuffle();
+
+    // ObstacleDamage.cpp and Growth.cpp
+    void clearPaoPao(Cell cell);
+    void clearObstacle(Cell cell);
+    void takeHit(Cell cell);
+    void hitObstacle(Obstacle& obstacle, Cell cell);
+    void hitPlainObstacle(Obstacle& obstacle, Cell cell);
+    bool checkGiftBox(int type);
+    void obstacleUi();  // the connectors of linked obstacles
+    void removeObstacleUi(Cell cell);
+    bool extendObstacle();
+    bool extendObstacle(Cell cell, int type, Cell direction);
+
+    // MovingBoard.cpp, Dye.cpp, DoubleTiles.cpp
+    void initMoveBoard();
+    void moveBoard();
+    void replaceBoard(const TrackLoad& load, Cell to, const std::string& markerName);
+    void addDyeTrough(Cell cell);
+    void initDoubleBg(Cell cell);
+
+    // Sprays.cpp, Sugar.cpp, BubbleGenerators.cpp, Eggs.cpp
+    bool sprayPopcorn();
+    void doCar();
+    void initSugarBg();
+    void doSugar(Cell sugarBox);
+    void sugarLizi(Cell cell, int type);  // the sparkle of a fresh coat
+    void doSugarBg();
+    void addBubbleGenerator(Cell cell);
+    void doPPBg();
+    bool doNut();
+
+    // TaskItems.cpp; an "orange" is any task item.
+    void initOrange();
+    Vec2 getOrangePoint(int number) const;
+    void doOrange();
+    void checkOrange(int number);
+
+    // BigObstacles.cpp
+    void initBigObs();
+    void setBigObjCan();  // lets each take its next hit
+    bool doBigObj();
+    void resetBigObs(const Obstacle* big);
+
+    // Grass.cpp
+    void grassX(Cell cell);
+    void grassY(Cell cell);
+    void grassS(Cell cell);
+    void matchSquareGrass(Cell cell);
+    Node* addGrassPicture(Cell cell);
+    bool isGrassBoxDue(Cell cell) const;
+    float fireGrassBox(Cell cell);
+    bool doGrass();
+
+    int m_pendingSteps = 0;
+    int m_pendingCredits = 0;
+    TurnPhase m_nextPhase = TurnPhase::Nothing;
+    std::shared_ptr<const LevelFile> m_levelFile;
+    std::vector<std::pair<const BaseBox*, int>> m_portalTrips;  // of the running refill
+    std::vector<Ptr<BaseBox>> m_hinted;
+    SoundGate m_swapSoundGate;
+    Vec2 m_boardCentre{};
     Cells m_cellsByRow;
     Cells m_cellsFromTop;
     Cells m_cellsByColumn;

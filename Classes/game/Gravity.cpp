@@ -50,8 +50,8 @@ void restoreDrawingOrder(GameKernel& board, Cell cell) {
 
 void GameKernel::initTpHole() {
     const auto addArrow = [this](Vec2 point) {
-        appearAfterIntro(
-            m_boardNode->add(playingArmature("sanjiaojiantou", Play::Loop), BoardZ::kEffect, point));
+        appearAfterIntro(m_boardNode->add(playingArmature("sanjiaojiantou", Play::Loop),
+                                          BoardZ::kEffect, point));
     };
     for (int col = 0; col < kMaxCols; ++col) {
         for (int row = 0; row < kMaxRows; ++row) {

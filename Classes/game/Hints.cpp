@@ -21,11 +21,11 @@ void leanTowards(BaseBox* piece, Cell other) {
     const Vec2 lean = way * kCellSize / 5.0f;
     const Vec2 squashed = way.x != 0 ? Vec2(0.85f, 1.2f) : Vec2(1.2f, 0.85f);
     if (!piece->isColourBomb()) piece->guangxiao();
-    piece->run(ease(
-        Ease::in(1.5f),
-        repeat(2, sequence(together(moveBy(0.2f, lean), scaleTo(0.2f, squashed.x, squashed.y)),
-                           delay(0.1f), together(moveBy(0.2f, -lean), scaleTo(0.2f, 1)),
-                           delay(0.1f)))));
+    piece->run(
+        ease(Ease::in(1.5f),
+             repeat(2, sequence(together(moveBy(0.2f, lean), scaleTo(0.2f, squashed.x, squashed.y)),
+                                delay(0.1f), together(moveBy(0.2f, -lean), scaleTo(0.2f, 1)),
+                                delay(0.1f)))));
 }
 
 }  // namespace
@@ -67,7 +67,8 @@ bool GameKernel::checkTip(bool show, int grade) {
         for (Cell next : {cell + kRight, cell + kUp}) {
             BaseBox* piece = m_boxes[cell];
             BaseBox* neighbour = m_boxes[next];
-            if (!isOnBoard(next) || isCovered(next) || !checkSwap(piece, neighbour, grade)) continue;
+            if (!isOnBoard(next) || isCovered(next) || !checkSwap(piece, neighbour, grade))
+                continue;
             if (!show) return true;
             if (firesByItself(piece))
                 showTipAction(piece, nullptr);

@@ -3,37 +3,44 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
-
-using engine::format;
-
 namespace {
 
 using What = LevelObject::What;
 
 constexpr int kFrameTiles = 2;
-constexpr size_t kStarCount = 3;
 
 // Thrown by the checks of this file and caught in `LevelFile::read`.
 struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-void require(bool holds, const char* what, int value) {
-    if (!holds) throw Refusal(format("%s %d is out of range", what, value));
-}
-
 int within(int value, int low, int high, const char* what) {
-    require(value >= low && value <= high, what, value);
+    if (value < low || value > high) throw Refusal(format("%s %d is out of range", what, value));
     return value;
 }
 
 // The leading number of a stretch of the text; 0 without digits.
 int numberAt(const std::string& text, size_t from = 0, size_t length = std::string::npos) {
-    constexpr long limit = 100'000'000;  // leaves room for the sums made of it
+    constexpr int limit = 100'000'000;  // leaves room for the sums made of it
     if (from >= text.size()) return 0;
-    const long number = std::strtol(text.substr(from, length).c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp(number, -limit, limit));
+    return std::clamp(MyUtils::toInt(text.substr(from, length)), -limit, limit);
+}
+
+std::vector<CollectTarget> readTargets(const std::string& text) {
+    for (const std::string& part : MyUtils::split(text, ","))
+        if (part.find(':') == std::string::npos)
+            throw Refusal(format("target \"%s\" has no colon", part.c_str()));
+    std::vector<CollectTarget> targets(
+        within(MyUtils::getTargetNum(text), 0, kMaxTargets, "the number of targets"));
+    MyUtils::getTarget(text, targets);
+    return targets;
+}
+
+std::vector<int> readWeights(const std::string& text) {
+    const auto count = static_cast<int>(MyUtils::split(text, ":").size());
+    std::vector<int> weights(within(count, 0, kWeightCount, "the number of weights"));
+    MyUtils::getShow(text, weights);
+    return weights;
 }
 
 LevelObject typeAndLevel(What what, int code, ObstacleClass family = ObstacleClass::Plain) {
@@ -121,7 +128,7 @@ std::optional<LevelObject> objectOf(const std::string& name) {
     return number != 0 ? numberedObject(number) : namedObject(name);
 }
 
-Cell cellOf(const engine::MapObject& object) {
+Cell cellOf(const MapObject& object) {
     // Kept as floats until they are known to fit; an object's y is the top of the tile below it.
     const float col = std::trunc(object.position.x / kCellSize) - 1;
     const float row = std::trunc(object.position.y / kCellSize);
@@ -130,11 +137,11 @@ Cell cellOf(const engine::MapObject& object) {
     return {static_cast<int>(col), static_cast<int>(row)};
 }
 
-std::vector<LevelObject> readObjects(const engine::TileMapFile& map) {
+std::vector<LevelObject> readObjects(const TileMapFile& map) {
     std::vector<LevelObject> objects;
     const auto group = map.objectGroups.find("obj");
     if (group == map.objectGroups.end()) return objects;
-    for (const engine::MapObject& placed : group->second) {
+    for (const MapObject& placed : group->second) {
         std::optional<LevelObject> object = objectOf(placed.name);
         if (!object) continue;
         object->cell = cellOf(placed);
@@ -155,13 +162,13 @@ std::string LevelFile::hardName(int stage) {
 
 std::optional<LevelFile> LevelFile::load(const std::string& name) {
     std::string error;
-    const auto map = engine::TileMapFile::load(name, error);
+    const auto map = TileMapFile::load(name, error);
     std::optional<LevelFile> level = map ? read(map, error) : std::nullopt;
-    if (!level) engine::logLine("level file %s is refused: %s", name.c_str(), error.c_str());
+    if (!level) logLine("level file %s is refused: %s", name.c_str(), error.c_str());
     return level;
 }
 
-std::optional<LevelFile> LevelFile::read(std::shared_ptr<const engine::TileMapFile> map,
+std::optional<LevelFile> LevelFile::read(std::shared_ptr<const TileMapFile> map,
                                          std::string& error) try {
     LevelFile level;
     level.cols = within(map->columns - kFrameTiles, 1, kMaxCols, "the board's width");
@@ -172,7 +179,7 @@ std::optional<LevelFile> LevelFile::read(std::shared_ptr<const engine::TileMapFi
     level.eggRate = numberAt(map->property("egg"));
     level.hard = numberAt(map->property("hard")) == 1;
     level.grow = numberAt(map->property("grow")) == 1;
-    level.stars = readStars(map->property("star"));
+    MyUtils::getStar(map->property("star"), level.stars);
     level.weights = readWeights(map->property("show"));
     level.objects = readObjects(*map);
     level.map = std::move(map);

@@ -51,10 +51,10 @@ struct LevelFile {
     // Nothing when the file is refused; the log then names the file and the reason.
     static std::optional<LevelFile> load(const std::string& name);
     // Nothing when the map breaks a limit; `error` then says which.
-    static std::optional<LevelFile> read(std::shared_ptr<const engine::TileMapFile> map,
+    static std::optional<LevelFile> read(std::shared_ptr<const TileMapFile> map,
                                          std::string& error);
 
-    std::shared_ptr<const engine::TileMapFile> map;
+    std::shared_ptr<const TileMapFile> map;
     int cols = 0;
     int rows = 0;
     int moves = 0;

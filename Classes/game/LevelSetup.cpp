@@ -9,20 +9,15 @@
 
 namespace {
 
-constexpr int kRankMode = 2;
 constexpr int kRankMovesFewer = 3;
 constexpr int kLastEarlyLevel = 150;
 constexpr GameKernel::StarScores kLateStarScores{10000, 15000, 25000};
-constexpr std::array<int, kToolCount> kLastLevelWithoutTool{7, 12, 24};
 // Weights that allow a single colour leave no way round a match.
 constexpr int kDrawsPerCell = 100;
 
-bool isRankMode() {
-    return keys::getBool("is_rank_model");
-}
-
 int currentLevel() {
-    return isRankMode() ? DataManager::getInstance()->getMaxLv(kRankMode) : LevelScene::curLevel;
+    return key::rankMode.get() ? DataManager::getInstance()->getMaxLv(kRankMode)
+                               : LevelScene::curLevel;
 }
 
 // A later object takes the place of an earlier one on the same layer.
@@ -62,7 +57,7 @@ Sprite* versusTile(int side) {
 
 std::string GameKernel::currentLevelFile() {
     const int level = currentLevel();
-    if (!isRankMode()) return LevelFile::normalName(level);
+    if (!key::rankMode.get()) return LevelFile::normalName(level);
     const auto stage = static_cast<size_t>(std::max(level, 1) - 1);
     return LevelFile::normalName(LevelScene::maxstage[stage % std::size(LevelScene::maxstage)]);
 }
@@ -71,20 +66,19 @@ void GameKernel::initData() {
     m_level = currentLevel();
     const bool early = m_level <= kLastEarlyLevel;
     if (!readLevel(currentLevelFile(), early ? kEarlyStarScores : kLateStarScores)) return;
-    if (isRankMode()) m_moves -= kRankMovesFewer;
+    if (key::rankMode.get()) m_moves -= kRankMovesFewer;
     initToolCounts();
     Global::getInstance()->christmasNewBell = 0;
 }
 
 void GameKernel::initToolCounts() {
     PropSystem& props = *PropSystem::getInstance();
-    const std::array owned{&props.tool1, &props.tool2, &props.tool3};
-    const int reached = DataManager::getInstance()->getMaxLv(0);
+    const int reached = DataManager::getInstance()->getMaxLv(kNormalMode);
     for (int tool = 0; tool < kToolCount; ++tool) {
-        *owned[tool] = std::max(*owned[tool], 0);
+        props.tool(tool) = std::max(props.tool(tool), 0);
         const bool unlocked =
-            keys::getBool(format("grade_tool_%d", tool)) || reached > kLastLevelWithoutTool[tool];
-        m_toolCount[tool] = unlocked ? *owned[tool] : Tool::kLocked;
+            key::toolUnlocked[tool].get() || reached >= PropSystem::kToolUnlockLevel[tool];
+        m_toolCount[tool] = unlocked ? props.tool(tool) : Tool::kLocked;
     }
     props.SaveData();
 }
@@ -109,7 +103,8 @@ bool GameKernel::readLevel(const std::string& file, const StarScores& defaultSta
     m_hard = level->hard;
     m_grow = level->grow;
     for (size_t i = 0; i < m_starScore.size(); ++i)
-        m_starScore[i] = static_cast<float>(level->stars[i] > 0 ? level->stars[i] : defaultStars[i]);
+        m_starScore[i] =
+            static_cast<float>(level->stars[i] > 0 ? level->stars[i] : defaultStars[i]);
     std::ranges::copy(level->weights, ProbType.begin());
     m_levelFile = std::make_shared<LevelFile>(std::move(*level));
     return true;
@@ -167,7 +162,9 @@ void GameKernel::addObject(const LevelObject& object) {
             m_taskType[cell] = type;
             m_taskNum[cell] = level;
             break;
-        case What::VersusTile: put(*this, m_pkTiles, versusTile(type), BoardZ::kGround, cell); break;
+        case What::VersusTile:
+            put(*this, m_pkTiles, versusTile(type), BoardZ::kGround, cell);
+            break;
         case What::Guide: m_guideMask[cell][type] = level; break;
         case What::PortalExit:
             m_portalOut[cell] = type;

@@ -155,7 +155,8 @@ bool GameKernel::matchAuto(Cell cell, bool mark) {
     if (built > Status::BuildComet)
         buildEff(cell, match);
     else
-        m_status[cell] = built == Status::BuildComet && matchAutoSquare(cell) ? Status::Clear : built;
+        m_status[cell] =
+            built == Status::BuildComet && matchAutoSquare(cell) ? Status::Clear : built;
     return true;
 }
 
@@ -182,7 +183,8 @@ void GameKernel::buildEff(Cell cell, const Match& match) {
 bool GameKernel::matchAutoSquare(Cell cell) const {
     const int type = m_boxes[cell]->type;
     return std::ranges::any_of(kBlocks, [&](const auto& block) {
-        return std::ranges::all_of(block, [&](Cell to) { return holdsType(*this, cell + to, type); }) &&
+        return std::ranges::all_of(block,
+                                   [&](Cell to) { return holdsType(*this, cell + to, type); }) &&
                std::ranges::any_of(block, [&](Cell to) { return isMarked(cell + to); });
     });
 }

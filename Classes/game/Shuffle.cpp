@@ -31,10 +31,10 @@ void hopIntoNewColour(GameKernel& board, BaseBox* piece, float wait) {
         piece->setZ(BoardZ::kPiece);
         piece->setType(piece->type, true);
     };
-    piece->run(sequence(
-        delay(wait), call(takeOff),
-        together(jumpBy(0.3f, {}, 30), sequence(scaleTo(0.15f, 1.3f), scaleTo(0.15f, 1))),
-        call(land)));
+    piece->run(
+        sequence(delay(wait), call(takeOff),
+                 together(jumpBy(0.3f, {}, 30), sequence(scaleTo(0.15f, 1.3f), scaleTo(0.15f, 1))),
+                 call(land)));
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ void sprayJam(GameKernel& board, Cell bottle) {
     };
     for (Cell cell : pickCells(board, isBare)) {
         launch(board, "box/ball.png", bottle, cell)
-            ->run(sequence(scaleTo(0.2f, 0.6f), call(splash), lob(board, 0.4f, cell), removeSelf()));
+            ->run(
+                sequence(scaleTo(0.2f, 0.6f), call(splash), lob(board, 0.4f, cell), removeSelf()));
         board.turnStep(0.6f, [&board, cell, piece = Ptr(board.m_boxes[cell])] {
             piece->setZ(piece->restingZ());
             if (!board.m_floors[cell]) board.layJam(cell, 0.3f, 0.2f);

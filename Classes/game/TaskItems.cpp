@@ -16,11 +16,11 @@ GameKernel::Cells cellsOfItem(const GameKernel& board, int number) {
 // An odd type is the item under the floor, and the next one the item dug up.
 Sprite* dugUpItem(int type) {
     const int dugUp = type + type % 2;
-    const char* upright = dugUp == 22 ? "box/task_24.png" : dugUp == 34 ? "box/task_32.png" : nullptr;
-    Sprite* item = Sprite::create(upright ? upright : format("box/task_%d.png", dugUp));
+    const bool lying = dugUp == 22 || dugUp == 34;
+    Sprite* item = Sprite::create(lying ? "box/task_24.png" : format("box/task_%d.png", dugUp));
     item->setOpacity(100);
     item->run(fadeIn(0.3f));
-    if (upright) item->run(rotateBy(0.3f, -90));
+    if (lying) item->run(rotateBy(0.3f, -90));
     return item;
 }
 

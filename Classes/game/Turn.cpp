@@ -89,8 +89,6 @@ void GameKernel::endMove() {
     if (!comesToRest()) return;
     showGrade();
     showToolTip();
-    // A guide that unlocks a booster hands the board back by itself.
-    if (isTurnRunning()) return resumePlay();
     openInput();
     doCar();
     MatchFlyBox();

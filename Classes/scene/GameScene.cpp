@@ -1,0 +1,75 @@
+#include "Classes/scene/GameScene.h"
+
+#include "Classes/hard/Hard.h"
+#include "Classes/hard/HardGame.h"
+#include "Classes/layer/widgets/Coins.h"
+#include "Classes/scene/JumpScene.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/sdk/SDKUtil.h"
+#include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/MyLabel.h"
+#include "Classes/utils/StoreKeys.h"
+#include "engine/core/Clock.h"
+
+namespace {
+
+constexpr int kBoardZ = 2;
+constexpr int kToastZ = 3000;
+
+// The screen that the player comes from lives until this scene is on stage.
+template <class Screen>
+void retire(Screen& screen) {
+    if (screen) screen->cleanup();
+    screen = nullptr;
+}
+
+}  // namespace
+
+Scene* GameScene::createScene() {
+    if (GameScene* game = create()) return Scene::holding(game);
+
+    myGameScene = nullptr;
+    g_sceneType = kLevel;
+    Scene* map = LevelScene::createScene();
+    // Late enough for the cover over the map to have opened.
+    map->after(1, [map] {
+        MyLabel::toast(map, kToastZ, windowSize().centre(), "Sorry, this level can't be opened.");
+    });
+    return map;
+}
+
+GameScene::~GameScene() {
+    if (myGameScene == this) myGameScene = nullptr;
+}
+
+bool GameScene::init() {
+    SDKUtil& sdk = *SDKUtil::getInstance();
+    seedRandom(static_cast<std::uint32_t>(wallClock::now()));
+    sdk.loadInterstitial(InterstitialType::Success);
+    myGameScene = this;
+    retire(Hard::myHardScene);
+    retire(LevelScene::myLevelScene);
+    ++sdk.gameStartCount;
+    initUi();
+    if (!m_board) return false;
+    initTop();
+    AudioUtils::playGameMusic();
+    return true;
+}
+
+void GameScene::initUi() {
+    const bool hard = g_sceneType == kHardStage;
+    m_board = add(hard ? HardGame::create() : GameKernel::create(), kBoardZ);
+    if (!m_board) return;
+
+    const SDKUtil& sdk = *SDKUtil::getInstance();
+    if (hard)
+        sdk.FirebaselogEvent("arena_lv_start", "", std::to_string(Hard::g_curLevel));
+    else if (!key::rankMode.get())
+        sdk.startLevel(LevelScene::curLevel);
+    JumpScene::enterUi(this);
+}
+
+void GameScene::initTop() {
+    add(CoinBar::create())->setVisible(false);
+}

@@ -1,0 +1,57 @@
+#include "tools/drive/Board.h"
+
+#include "Classes/hard/Hard.h"
+#include "Classes/scene/GameScene.h"
+#include "Classes/scene/LevelScene.h"
+
+namespace drive {
+namespace {
+
+GameKernel& open(Driver& game, int sceneType) {
+    game.requireLaunched();
+    GameScene::g_sceneType = sceneType;
+    game.show(GameScene::createScene());
+    if (!findBoard()) throw Refusal("the level's file is refused");
+    return currentBoard();
+}
+
+Vec2 windowPoint(Cell cell) {
+    const GameKernel& board = currentBoard();
+    if (!board.isOnBoard(cell)) throw Refusal("the cell is not on the board");
+    return board.m_boardNode->toWindow(board.getPoint(cell));
+}
+
+}  // namespace
+
+GameKernel& openLevel(Driver& game, int level) {
+    LevelScene::curLevel = level;
+    return open(game, GameScene::kLevel);
+}
+
+GameKernel& openHardStage(Driver& game, int stage) {
+    Hard::g_curLevel = stage;
+    return open(game, GameScene::kHardStage);
+}
+
+GameKernel* findBoard() {
+    return GameScene::myGameScene ? GameScene::myGameScene->board() : nullptr;
+}
+
+GameKernel& currentBoard() {
+    if (!findBoard()) throw Refusal("no level is being played");
+    return *findBoard();
+}
+
+bool settle(Driver& game, double seconds) {
+    return game.waitUntil([] { return findBoard() && findBoard()->takesMove(); }, seconds);
+}
+
+void tapCell(Driver& game, Cell cell) {
+    game.tap(windowPoint(cell));
+}
+
+void swapCells(Driver& game, Cell from, Cell to) {
+    game.drag(windowPoint(from), windowPoint(to));
+}
+
+}  // namespace drive

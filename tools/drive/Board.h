@@ -1,0 +1,22 @@
+// The board that is on stage, as the driver opens it, touches it and waits for it.
+#pragma once
+
+#include "Classes/game/GameKernel.h"
+#include "tools/drive/Driver.h"
+
+namespace drive {
+
+// Both replace the scene, and are refused when the level's file is.
+GameKernel& openLevel(Driver& game, int level);
+GameKernel& openHardStage(Driver& game, int stage);
+
+// Null, or refused, when no level is being played.
+GameKernel* findBoard();
+GameKernel& currentBoard();
+
+// Runs until the board takes a move, for at most `seconds`; tells whether it came to that.
+bool settle(Driver& game, double seconds = 60);
+void tapCell(Driver& game, Cell cell);
+void swapCells(Driver& game, Cell from, Cell to);
+
+}  // namespace drive

@@ -1,0 +1,74 @@
+// Opening a level, playing it and reading its board.
+#include "tools/drive/Board.h"
+#include "tools/drive/Commands.h"
+
+namespace drive {
+namespace {
+
+Cell cellArgument(Arguments& arguments) {
+    const int col = arguments.integer();
+    return {col, arguments.integer()};
+}
+
+Json describePiece(const BaseBox* piece) {
+    if (!piece) return nullptr;
+    return {{"type", piece->type},
+            {"special", piece->special},
+            {"kind", piece->kind},
+            {"level", piece->level}};
+}
+
+template <class CellPart>
+Json describeLayer(const CellPart* layer) {
+    if (!layer) return nullptr;
+    return {{"type", layer->type}, {"level", layer->level}};
+}
+
+Json describeCell(const GameKernel& board, Cell cell) {
+    return {{"kind", board.m_cellKind[cell]},
+            {"grass", board.m_grass[cell]},
+            {"piece", describePiece(board.m_boxes[cell])},
+            {"obstacle", describeLayer(board.m_obstacles[cell])},
+            {"floor", describeLayer(board.m_floors[cell])},
+            {"cage", describeLayer(board.m_cages[cell])},
+            {"bubble", describeLayer(board.m_paopaos[cell])}};
+}
+
+void describeBoard(Driver&, Arguments&, Json& answer) {
+    const GameKernel& board = currentBoard();
+    answer["cols"] = board.m_cols;
+    answer["rows"] = board.m_rows;
+    answer["moves"] = board.m_moves;
+    answer["score"] = board.m_score;
+    answer["inputOn"] = board.m_inputOn;
+    answer["won"] = board.m_won;
+    answer["remaining"] =
+        std::vector(board.m_remaining.begin(), board.m_remaining.begin() + board.m_targetCount);
+    for (Cell cell : board.cellsByColumn())
+        answer["cells"][cell.col][cell.row] = describeCell(board, cell);
+}
+
+void settleCommand(Driver& game, Arguments& arguments, Json& answer) {
+    answer["settled"] = arguments.empty() ? settle(game) : settle(game, arguments.number());
+}
+
+void swapCommand(Driver& game, Arguments& arguments, Json&) {
+    const Cell from = cellArgument(arguments);
+    swapCells(game, from, cellArgument(arguments));
+}
+
+}  // namespace
+
+CommandTable boardCommands() {
+    return {
+        {"level", [](Driver& game, Arguments& words, Json&) { openLevel(game, words.integer()); }},
+        {"hard",
+         [](Driver& game, Arguments& words, Json&) { openHardStage(game, words.integer()); }},
+        {"cell", [](Driver& game, Arguments& words, Json&) { tapCell(game, cellArgument(words)); }},
+        {"swap", swapCommand},
+        {"settle", settleCommand},
+        {"board", describeBoard},
+    };
+}
+
+}  // namespace drive
