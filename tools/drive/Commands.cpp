@@ -29,7 +29,7 @@ Number required(const std::string& word) {
 
 CommandTable allCommands() {
     CommandTable all;
-    for (auto table : {inputCommands, hostCommands, gameCommands, screenCommands})
+    for (auto table : {inputCommands, hostCommands, gameCommands, boardCommands, screenCommands})
         all.merge(table());
     return all;
 }

@@ -34,6 +34,7 @@ using CommandTable = std::map<std::string, Command>;
 CommandTable inputCommands();
 CommandTable hostCommands();
 CommandTable gameCommands();
+CommandTable boardCommands();
 CommandTable screenCommands();
 
 Json runCommand(Driver& game, std::string_view line);
