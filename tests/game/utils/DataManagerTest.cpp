@@ -1,0 +1,135 @@
+#include "Classes/utils/DataManager.h"
+
+#include <filesystem>
+
+#include "Classes/utils/PropSystem.h"
+#include "engine/storage/Files.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+std::string zeros(int count) {
+    return std::string(count, '0');
+}
+
+const std::string kFreshText =
+    R"({"_maxlevel":1,"_hardlevel":1,"_ranklevel":1,"_money":0,"_boxoflevel":0,"_boxofstar":0,)"
+    R"("_maxstar":0,"_comlevel":0,"_usetoolnum":0,"_watchvideo":0,"_lobo":0,"_maxintimacy":0,)"
+    R"("_usehat":0,"_usewei":0,"_christmastargetnum":0,"_christmasgetnum":0,"_freerewardindex":0,)"
+    R"("_tool1":-1,"_tool2":-1,"_tool3":-1,"_outtool1":-1,"_outtool2":-1,"_outtool3":-1,)"
+    R"("_lifelist":"","_hatlist":")" +
+    zeros(44) + R"(","_viplist":")" + zeros(50) + R"( ","_nollist":")" + zeros(50) +
+    R"(", "_paylist":")" + zeros(20) + R"("})";
+
+class DataManagerTest : public GameTest {
+protected:
+    void load(const std::string& text) {
+        files::replace(path, text);
+        data->init();
+    }
+
+    DataManager* data = DataManager::getInstance();
+    const std::string path = files::writableFolder() + "data.dat";
+};
+
+TEST_F(DataManagerTest, AFreshDocumentIsWrittenOnlyOnRequestAndByteForByte) {
+    data->init();
+    EXPECT_FALSE(files::exists(path));
+    EXPECT_EQ(data->getsaveDate(), "");
+    data->saveData();
+    EXPECT_EQ(files::read(path), kFreshText);
+    EXPECT_EQ(data->getsaveDate(), kFreshText);
+}
+
+TEST_F(DataManagerTest, EveryValueGoesUnderItsOwnKeyAndComesBack) {
+    data->init();
+    for (int mode : {kNormalMode, kHardMode, kRankMode}) data->setMaxLv(mode, 2 + mode);
+    data->setMoney(5);
+    data->setBoxChest(kLevelChest, 6);
+    data->setBoxChest(kStarChest, 7);
+    data->setMaxStar(8);
+    data->setCompleteLevel(9);
+    data->setUseTool(10);
+    data->setWatchVideo(11);
+    data->setLoBo(1, 99);
+    data->setLoBo(0, 99);
+    data->setLoBo(1, 12);
+    data->setMaxIntimacy(6);
+    data->setMaxIntimacy(7);
+    data->setUseHat(14);
+    *data->GetChristamasData() = {15, 16};
+    data->getFreeReward() = 17;
+    for (int tool = -1; tool <= 6; ++tool) data->setTool(tool, 18 + tool);
+    for (int source : {1, 2, 2}) data->setLifeType(data->getMaxLifeList(), source);
+    data->setHat(43, 1);
+    data->setVipRew(0);
+    data->setNolRew(49);
+    for (int item : {0, 20, 21}) data->setIsPay(item);
+    data->eraseLifeType(1, 1);
+
+    const std::string text =
+        R"({"_maxlevel":2,"_hardlevel":3,"_ranklevel":4,"_money":5,"_boxoflevel":6,"_boxofstar":7,)"
+        R"("_maxstar":8,"_comlevel":9,"_usetoolnum":10,"_watchvideo":11,"_lobo":12,)"
+        R"("_maxintimacy":13,"_usehat":14,"_usewei":0,"_christmastargetnum":15,)"
+        R"("_christmasgetnum":16,"_freerewardindex":17,"_tool1":18,"_tool2":19,"_tool3":20,)"
+        R"("_outtool1":21,"_outtool2":22,"_outtool3":23,"_lifelist":"12","_hatlist":")" +
+        zeros(43) + R"(1","_viplist":"1)" + zeros(49) + R"( ","_nollist":")" + zeros(49) +
+        R"(1", "_paylist":")" + zeros(19) + R"(1"})";
+    EXPECT_EQ(files::read(path), text);
+    load(kFreshText);
+    load(text);
+    data->saveData();
+    EXPECT_EQ(files::read(path), text);
+    EXPECT_EQ(data->getIsPay(20), 1);
+    EXPECT_EQ(data->getVipRew(50), 0);
+}
+
+TEST_F(DataManagerTest, ShortListsAreReplacedAndLongOnesKept) {
+    const std::string ones(50, '1');
+    load(R"({"_MAXLEVEL":7,"_hatlist":")" + ones + R"(","_viplist":")" + ones + R"("})");
+    EXPECT_EQ(data->getMaxLv(), 7);
+    EXPECT_EQ(data->getHat(49), 1);
+    EXPECT_EQ(data->getVipRew(0), 0);
+}
+
+TEST_F(DataManagerTest, ADamagedFileIsKeptAside) {
+    for (const char* damaged : {R"({"_money":12)", "[1]", ""}) {
+        load(damaged);
+        data->saveData();
+        EXPECT_EQ(files::read(path), kFreshText);
+    }
+    EXPECT_EQ(files::read(path + ".damaged"), R"({"_money":12)");
+    EXPECT_EQ(files::read(path + ".damaged2"), "[1]");
+}
+
+TEST_F(DataManagerTest, StrayCharactersInAListDoNotBreakTheNextSave) {
+    load(R"({"_money":40,"_lifelist":"1\"\\\n\u00002"})");
+    data->setHat(0, '"' - '0');
+    data->saveData();
+    EXPECT_EQ(saved("_money"), 40);
+    EXPECT_EQ(savedText("_lifelist"), "100002");
+}
+
+TEST_F(DataManagerTest, AFailedWriteLeavesTheOldFile) {
+    load(kFreshText);
+    std::filesystem::create_directory(path + ".tmp");
+    data->setMoney(9);
+    data->saveData();
+    EXPECT_EQ(files::read(path), kFreshText);
+    EXPECT_THAT(data->getsaveDate(), testing::HasSubstr(R"("_money":9,)"));
+}
+
+TEST_F(DataManagerTest, ThePurseSavesWhatChangedAndNeverOwnedStaysSo) {
+    load(R"({"_money":10,"_tool2":2,"_outtool1":4})");
+    PropSystem* props = PropSystem::getInstance();
+    props->addTool1(3);
+    props->addTool2(3);
+    props->outTool1 = -1;
+    props->money -= 30;
+    props->SaveData();
+    EXPECT_THAT((std::array{saved("_tool1"), saved("_tool2"), saved("_tool3"), saved("_outtool1"),
+                            saved("_money")}),
+                ElementsAre(3, 5, -1, 0, 0));
+}
+
+}  // namespace
