@@ -8,22 +8,32 @@ namespace {
 
 // clang-format off
 constexpr const char* kEffects[] = {
-    "endless_reward", "tool_0", "tool_1", "tool_2", "ui_win_streak_grow", "yun_1", "loop_coin",
-    "game_ob_meet_land", "5left", "add5move", "bigbomb", "bomb", "Boost2", "bubbles3", "build",
-    "butterfly", "game_ob_hat_popup", "cage_2", "click", "collect_complete", "CollectTarget",
-    "swap", "task_1", "daily_open", "dan1", "daocao1", "daoju_1", "daoju_2", "ElementFall",
-    "exchange", "fly_boy", "fly_coin", "freeboots", "fruit1", "fruit2", "fuhuo_1", "sfx_chest_open",
-    "shengcheng", "shuichao", "soil", "spill", "spin_1", "star1", "yun_2", "game_car_in",
-    "game_fall_candy1", "game_fall_candy2", "game_fall_candy3", "game_fall_candy4",
-    "game_fall_candy5", "game_fall_candy6", "game_fall_candy7", "game_fall_candy8",
-    "game_fall_candy9", "game_fall_candy10", "game_fall_candy11", "game_fall_candy12",
-    "game_fall_candy13", "game_fall_candy14", "game_rainbow_create1", "game_rainbow_double",
-    "get_coin", "get_life", "popup_star2", "popup_star3", "runout", "sfx_chest_card1",
-    "sfx_chest_card2", "sfx_chest_card3", "sfx_chest_land", "get_prop", "good", "guochang",
-    "hengshu", "hengshu2", "ice", "item_fall", "keyborad", "matchbonus1", "matchbonus2",
-    "move_broad", "niba", "nice", "obstacle_1", "obstacle_2", "outofmove", "pack_open",
-    "panzijinchang", "paoshuiguo", "popup", "popup_star1", "pet_task_finish", "pet_hat",
-    "pet_carrot"};
+    "music/endless_reward.mp3", "music/tool_0.mp3", "music/tool_1.mp3", "music/tool_2.mp3",
+    "music/ui_win_streak_grow.mp3", "music/yun_1.mp3", "music/loop_coin.mp3",
+    "music/game_ob_meet_land.mp3", "music/5left.mp3", "music/add5move.mp3", "music/bigbomb.mp3",
+    "music/bomb.mp3", "music/Boost2.mp3", "music/bubbles3.mp3", "music/build.mp3",
+    "music/butterfly.mp3", "music/game_ob_hat_popup.mp3", "music/cage_2.mp3", "music/click.mp3",
+    "music/collect_complete.mp3", "music/CollectTarget.mp3", "music/swap.mp3", "music/task_1.mp3",
+    "music/daily_open.mp3", "music/dan1.mp3", "music/daocao1.mp3", "music/daoju_1.mp3",
+    "music/daoju_2.mp3", "music/ElementFall.mp3", "music/exchange.mp3", "music/fly_boy.mp3",
+    "music/fly_coin.mp3", "music/freeboots.mp3", "music/fruit1.mp3", "music/fruit2.mp3",
+    "music/fuhuo_1.mp3", "music/sfx_chest_open.mp3", "music/shengcheng.mp3", "music/shuichao.mp3",
+    "music/soil.mp3", "music/spill.mp3", "music/spin_1.mp3", "music/star1.mp3", "music/yun_2.mp3",
+    "music/game_car_in.mp3", "music/game_fall_candy1.mp3", "music/game_fall_candy2.mp3",
+    "music/game_fall_candy3.mp3", "music/game_fall_candy4.mp3", "music/game_fall_candy5.mp3",
+    "music/game_fall_candy6.mp3", "music/game_fall_candy7.mp3", "music/game_fall_candy8.mp3",
+    "music/game_fall_candy9.mp3", "music/game_fall_candy10.mp3", "music/game_fall_candy11.mp3",
+    "music/game_fall_candy12.mp3", "music/game_fall_candy13.mp3", "music/game_fall_candy14.mp3",
+    "music/game_rainbow_create1.mp3", "music/game_rainbow_double.mp3", "music/get_coin.mp3",
+    "music/get_life.mp3", "music/popup_star2.mp3", "music/popup_star3.mp3", "music/runout.mp3",
+    "music/sfx_chest_card1.mp3", "music/sfx_chest_card2.mp3", "music/sfx_chest_card3.mp3",
+    "music/sfx_chest_land.mp3", "music/get_prop.mp3", "music/good.mp3", "music/guochang.mp3",
+    "music/hengshu.mp3", "music/hengshu2.mp3", "music/ice.mp3", "music/item_fall.mp3",
+    "music/keyborad.mp3", "music/matchbonus1.mp3", "music/matchbonus2.mp3",
+    "music/move_broad.mp3", "music/niba.mp3", "music/nice.mp3", "music/obstacle_1.mp3",
+    "music/obstacle_2.mp3", "music/outofmove.mp3", "music/pack_open.mp3",
+    "music/panzijinchang.mp3", "music/paoshuiguo.mp3", "music/popup.mp3", "music/popup_star1.mp3",
+    "music/pet_task_finish.mp3", "music/pet_hat.mp3", "music/pet_carrot.mp3"};
 // clang-format on
 
 constexpr int kClearNotes = 14;
@@ -45,7 +55,7 @@ void playJingle(const char* file) {
 }  // namespace
 
 void AudioUtils::init() {
-    for (const char* effect : kEffects) audio::preload(format("music/%s.mp3", effect));
+    for (const char* effect : kEffects) audio::preload(effect);
 }
 
 void AudioUtils::StartHomeMusic() {

@@ -36,7 +36,7 @@ void ParticalPool::recoverPartical(Particles* effect) {
 
 // A level that is left in the middle of a clear never hands its effects back.
 void ParticalPool::recoverAbandoned() {
-    for (Particles* effect : std::vector(m_inUse)) {
+    for (Particles* effect : std::vector<Particles*>(m_inUse.begin(), m_inUse.end())) {
         if (effect->hasOneOwner()) recoverPartical(effect);
     }
 }
