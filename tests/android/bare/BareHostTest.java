@@ -5,9 +5,12 @@ public final class BareHostTest {
     public static void main(String[] arguments) throws Exception {
         try (Game game = new Game(arguments[0])) {
             Engine.setBool("isStopLoad", false);
+            Engine.setBool("isOneComeOn1Level", false);
             Engine.setText("Christmas_Active_EndTime", "20401230");
             game.start();
-            game.runUntil("GameScene");
+            game.runUntil("StartScene");
+            game.tap(180, 490);
+            game.runUntil("LevelScene");
             Game.expect(true, Probe.hasText("Christmas_Active_EndTime", "20401230"));
             Game.expect("banner 160 video update", Probe.askEverything());
             Probe.tellEverything();

@@ -5,13 +5,14 @@
 #include "Classes/utils/TimeRecorder.h"
 #include "engine/host/Application.h"
 #include "engine/scene/ProgressBar.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/BoardTest.h"
 
 namespace {
 
 using StartUpTest = GameTest;
 
 TEST_F(StartUpTest, AFirstRunWaitsForTheHostAndThenGoesIntoLevelOne) {
+    writeAsset("map/map1.tmx", levelFileText({"? ? ? ?", "? ? ? ?", "? ? ? ?", "? ? ? ?"}));
     key::holdLoading.set(true);
     game.start();
     game.wait(30);
