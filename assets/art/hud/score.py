@@ -1,0 +1,54 @@
+"""What stands above the board: the moves panel with its score bar, and the targets' baskets."""
+
+from art import icons
+from art.kit import (CARAMEL, CREAM, NIGHT, ROSE, WHITE, WOOD, YELLOW, Picture, ellipse, glossy,
+                     ground_shadow, group, lettering, line, linear, path, pill, shaded, star, tube,
+                     ui)
+
+PANEL_SIZE = (200, 190)
+BAR_SIZE = (150, 18)
+
+
+def on_panel(drawing, x, y):
+    """Placed as the game places the panel's labels: from its bottom left corner, y up."""
+    return drawing.at(x - PANEL_SIZE[0] / 2, PANEL_SIZE[1] / 2 - y)
+
+
+def swap_arrows():
+    arrow = line((-14, 0), (14, 0)) + line((6, -7), (14, 0), (6, 7))
+    return group(ui.stroked_symbol(arrow.at(3, -8).rotated(turn), ROSE, 5) for turn in (0, 180))
+
+
+def moves_panel():
+    board = ui.panel(186, 164, face=ROSE._replace(light=ROSE.base, base=ROSE.dark), radius=34)
+    name_plate = pill(104, 28).fill(linear(CREAM.light, CREAM.dark), edge=CARAMEL.edge, width=2)
+    return group(on_panel(board, 100, 104), on_panel(swap_arrows(), 54, 104),
+                 on_panel(lettering("Moves", 21, WHITE, ROSE, fit=62), 56, 68),
+                 on_panel(name_plate.shadowed(3), 100, 24))
+
+
+def basket_back():
+    mouth = ellipse(52, 15).at(-2, 2)
+    return group(ground_shadow(124).at(-2, 44), mouth.fill(linear(WOOD.edge, WOOD.dark)),
+                 tube(mouth, WOOD, 6))
+
+
+def basket_front():
+    """Its middle lies 20 below that of the back."""
+    rim = path("M-52 -18 C-46 -4 46 -4 52 -18")
+    body = path("M-52 -18 C-46 -4 46 -4 52 -18 C52 8 44 24 30 24 L-30 24 C-44 24 -52 8 -52 -18 Z")
+    weave = group([line((x, -20), (x * 0.8, 26)).stroke(WOOD.dark, 2, 0.55)
+                   for x in range(-42, 43, 14)],
+                  [rim.at(0, y).stroke(WOOD.light, 2.5, 0.6) for y in (12, 22)])
+    return shaded(body, CARAMEL, edge=2, inside=weave) + tube(rim, WOOD, 6)
+
+
+def assets():
+    yield Picture("game/move.png", *PANEL_SIZE, moves_panel())
+    yield Picture("game/jindutiao_.png", 176, 46, ui.bar_track(*BAR_SIZE))
+    yield Picture("game/jindutiao.png", *BAR_SIZE, ui.bar_fill(*BAR_SIZE))
+    yield Picture("game/xx1_1.png", 60, 60, glossy(star(24), YELLOW).outlined(WHITE, 2))
+    yield Picture("game/xx1_2.png", 60, 60, glossy(star(22), NIGHT, shine=0.4).outlined(WHITE, 2))
+    yield Picture("game/target2.png", 140, 124, basket_back())
+    yield Picture("game/target1.png", 120, 60, basket_front())
+    yield Picture("game/xuanze.png", 64, 64, icons.tick().scaled(0.56))
