@@ -18,6 +18,12 @@
 #include "Classes/game/SoundGate.h"
 #include "Classes/utils/MyUtils.h"
 
+namespace engine {
+class Button;
+class ProgressBar;
+}  // namespace engine
+
+class FlyGauge;
 struct LevelFile;
 struct LevelObject;
 struct TrackLoad;
@@ -379,6 +385,7 @@ private:
 public:
     // ---- Specials, targets, the display and everything round the turn ----
 
+    // ClearEffects.cpp. The type is that of what was hit.
     void boxAction(int type, Cell cell);
     void floorAction(int type, Cell cell);
     void obstacleAction(int type, Cell cell);
@@ -386,50 +393,243 @@ public:
     void paopaoAction(int type, Cell cell);
     void doCombo();
 
+    // Specials.cpp
+    void markAvail(Cell cell);  // one hit on the cell, by a special, a booster or a flyer
+    // The seconds that the fired special needs; -1 when nothing fired.
     float matchSpecial(Cell cell, int type, bool fireColourBombs);
+
+    // Combinations.cpp. `second` is null for a tap; false when the pair makes no special move.
     bool matchSuper(BaseBox* first, BaseBox* second);
-    void markColAndCol(Cell cell);
+    void markColAndCol(Cell cell);  // sweeps the cell's row and column
+
+    // Comets.cpp: of a square, and of a hatched egg.
     void buildSquare(Cell cell, int type);
     void buildSquare2(Cell cell);
 
+    // Targets.cpp, TargetBoard.cpp and Score.cpp
+    // Credits one cleared thing; `picture` is what flies for a task item or a line special.
     bool setTarget(Cell cell, int code, Node* picture = nullptr);
     // A flight has reached the target's icon.
     void landOnTarget(int target);
-    void Targetlizi(int target);
+    void Targetlizi(int target);  // ticks the target off
     void updateScore();
 
+    // Hud.cpp and Intro.cpp. An `initUi` is `buildHud` and then `showTarget`.
+    struct HudStyle {
+        int backdrop = 1;
+        int topPanelZ = -5;
+        float topPanelScale = 1.05f;
+        float movePanelMargin = 0;
+        float scoreBarY = 155;
+        bool toolBarShrinks = true;  // with the board
+    };
+    void buildHud(const HudStyle& style);
+    void showTarget();  // the level's intro
     void initPause();
-    void updatedog();
+    void updatedog();  // the mascot's idle step
     bool hasSpecial() const;
 
+    // Boosters.cpp
     void initTool();
     void useTool(Cell cell);
     void toolOver();
     void showToolTip();
 
+    // FlyTool.cpp: the propeller.
     void InitFlyTool();
-    void FlyTouchNum();
-    void MatchFlyBox();
+    void MatchFlyBox();  // launches a full charge
 
-    bool checkGame();
+    // LevelEnd.cpp and BonusPhase.cpp
+    bool checkGame();  // true when the turn must not go on
     bool checkWin() const;
-    void doHarvest();
+    void doHarvest();  // one firing of the bonus phase
+    // Steps of a `showWin`.
+    void countStars();
+    void addResultCover();
+    void removeSkipOverlay();
 
+    // Guides.cpp
     void showGrade();
 
+    // Continues.cpp and ExtraMoves.cpp
+    void fuhuogift();  // the revive gift
+    void showVideoOutofMove();
+    void buySuccess(int item, int result);
     void hasVideo(int moves);
     void videoResult();
+    void add3Step();
+    void add5Step();
     void rewardGift(int kind);
+    static constexpr int kColourBombGift = 2;
 
-    Label* m_movesLabel = nullptr;
+    // The display.
+    Sprite* m_background = nullptr;
+    Sprite* m_topPanel = nullptr;
     Skeleton* m_mascot = nullptr;
+    Sprite* m_movePanel = nullptr;
+    Label* m_movesLabel = nullptr;
+    Label* m_scoreLabel = nullptr;
+    ProgressBar* m_scoreBar = nullptr;
+    std::array<Sprite*, 3> m_starMarks{};
+    int m_starsLit = 0;
+    int m_stars = 0;
+    std::array<int, kMaxTargets> m_shownRemaining{};  // follows `m_remaining` flight by flight
+    std::array<Sprite*, kMaxTargets> m_targetIcons{};
     std::array<Label*, kMaxTargets> m_targetLabels{};
     std::array<Vec2, kMaxTargets> m_targetPos{};
+    Skeleton* m_bonusBanner = nullptr;
+
+    // The booster bar.
+    Sprite* m_toolBar = nullptr;
+    Button* m_pauseButton = nullptr;
+    FlyGauge* m_flyButton = nullptr;
+    std::array<Button*, kToolCount> m_toolButtons{};
+    std::array<Sprite*, kToolCount> m_toolIcons{};
+    std::array<Sprite*, kToolCount> m_toolBadges{};
+    std::array<Label*, kToolCount> m_toolLabels{};
     std::array<int, kToolCount> m_toolCount{};
     int m_selectedTool = Tool::kNone;
+    Node* m_toolShade = nullptr;
     SpoonMode m_spoonMode = SpoonMode::Nothing;
     bool m_toolShuffle = false;
+
+    // Guides and offers.
     bool m_guideOn = false;
     int m_guideStep = 0;
+    bool m_guideSkipped = false;
+    bool m_toolGuidePending = false;
+    int m_continues = 0;
+    bool m_reviveOffered = false;
     bool m_plus5Offered = false;
+    Button* m_plus5Button = nullptr;
+
+private:
+    // Specials.cpp
+    void matchRow(Cell cell, int type, bool token);
+    void matchCol(Cell cell, int type, bool token);
+    void matchArea(Cell centre);
+    void sweep(Cell from, Cell step);
+    void showSweep(Cell from, Cell step);
+    void sendLineToken(Cell cell, int type, Special line);
+    void fireBomb(BaseBox* bomb, Cell cell);
+    void showBlast(Cell cell, int z, float scale, float seconds);
+    void joltBoard(int times);
+    enum class Shock { Sideways, Upright, Hop };
+    void MapShock(Shock shock);
+
+    // Combinations.cpp
+    void fireAlone(BaseBox* special);
+    void combineBlasts(BaseBox* first, BaseBox* second);
+    void combineColourBombs(BaseBox* first, BaseBox* second);
+    void showMerge(BaseBox* first, BaseBox* second, Vec2 meeting);
+    void markAreaAndCol(Cell centre);
+    void markAreaAndArea(Cell centre);
+    void shakeAll(Cell centre);
+    void hitLater(float seconds, Cell cell);
+
+    // ColourBomb.cpp
+    struct Conversion;
+    float matchColor(Cell bomb, int type, int kind);
+    void markColorAndCol(Cell bomb, int type);
+    void markColorAndArea(Cell bomb, int type);
+    void convertColour(Cell bomb, int type, const Conversion& conversion);
+    void convert(Cell target, Special special);
+    void fireConverted();
+    void showColourEffect(Cell bomb, float seconds, float lingers);
+    void sendBeam(Cell from, Cell to);
+    BaseBox* spotlight(Cell target, int z, float seconds);
+
+    // Comets.cpp
+    Cells cometTargets() const;
+    void sendComet(Cell from, Cells targets, Special special, bool fromEgg);
+    void showFlash(Cell cell);
+
+    // Targets.cpp, TargetBoard.cpp and Score.cpp
+    void credit(int target, Cell cell, int code, Node* picture);
+    void boxCollect(int target, Cell cell, int code, Node* flyer, float wait = 0);
+    void initTarget();
+    void initAniTarget(Skeleton* intro);
+    void initStar();
+    void rollScore();
+
+    // Hud.cpp and Intro.cpp
+    void initMascot();
+    void initMovePanel(const HudStyle& style);
+    void initBottomBar(const HudStyle& style);
+    Vec2 toolBarSlot(float eighths) const;
+    Vec2 movesCounterPoint() const;
+    void startPlay();
+    void unlockPassedTools();
+
+    // Boosters.cpp and Spoon.cpp
+    void showToolCount(int tool);
+    void onToolPressed(int tool);
+    void perpareTool();  // shows `m_selectedTool` as selected
+    void initToolBg();
+    void useSpoon(Cell cell);
+    void knockOut(Cell cell);
+    void sendKnockedOutAway();
+    void useHammer(Cell cell);
+    void useWindmill(Cell cell);
+    void catchUpToolCounts();
+    int toolToSuggest() const;
+    enum class BarMove { In = 0, MakeRoom = 1, Out = 3 };
+    void popTool(BarMove move);
+    static void countToolForQuest();
+
+    // FlyTool.cpp
+    void UpdataFlyTool(int units, const BaseBox* piece);  // charges it
+    void UpdataFlyToolTime();
+    void ShowFlyTool();
+    void SearchTarget();
+    void SearchTarget(int code, Cells& cells) const;
+    bool helpsTarget(Cell cell, int code) const;
+    void UseFlyTool(Cell cell, int flyer);
+    void endFlight();
+    Vec2 curveStart(Vec2 start, Cell cell) const;
+
+    // BonusPhase.cpp
+    void levelComplete();
+    void showBonusBanner();
+    void harvestTime();
+    void sendBonusComet(Cell cell, Special special);
+    void TapToSkip();
+    void skipBonus();
+
+    // PreLevelBoosters.cpp. Each answers the seconds until it is over.
+    float initBringTools();
+    float setBoots(Special special, Cell cell, int order);
+    float setbringBoots(float start);
+    static bool spendPreLevelBooster(int booster);
+
+    // Guides.cpp
+    struct Guide;
+    const Guide* levelGuide() const;
+    bool unlocksToolByGuide() const;
+    void showToolGuide(const Guide& guide);
+    void showGuideStep(const Guide& guide);
+    void openTools(int tool);
+    Node* coverBoard(int z, Vec2 swipe);
+    void gradeTempSprite(Vec2 swipe);
+    void gradeTemp2(const std::string& text, Vec2 panelAt, Vec2 swipe);
+    void gradeTemp4(Vec2 target, const std::string& text);
+    void SkipGuide(Node* overlay);
+    void gradeTip(Vec2 target);
+    void endToolButtonGuide();
+
+    // Continues.cpp and ExtraMoves.cpp
+    void removeVideoButton();
+    void flyInMoves(int count, const std::string& icon, float start);
+    void dropColourBomb();
+    // Plain pieces that nothing covers and nothing else is on its way to.
+    Cells unclaimedPieces() const;
+    bool isUnclaimed(Cell cell) const;
+
+    SoundGate m_lineSoundGate;
+    SoundGate m_bombSoundGate;
+    SoundGate m_collectSoundGate;
+    SoundGate m_cometSoundGate;
+    int m_obstacleSoundCount = 0;
+    bool m_shockBusy = false;
+    int m_flyersOut = 0;
 };

@@ -1,0 +1,153 @@
+// What stands round the board: backdrop, mascot, moves panel, booster bar and pause button.
+#include "Classes/game/Hud.h"
+
+#include "Classes/game/GameKernel.h"
+#include "Classes/layer/flow/SetLayer.h"
+#include "Classes/sdk/SDKUtil.h"
+#include "Classes/utils/DataManager.h"
+#include "Classes/utils/MyLabel.h"
+#include "Classes/utils/SpinAnimation.h"
+#include "Classes/utils/UIManager.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+constexpr int kBackdrops = 3;
+constexpr int kBackdropZ = -10;
+constexpr int kBannerZ = -5;
+constexpr int kMascotZ = -4;
+constexpr int kToolBarZ = -1;
+constexpr float kToolBarHalfHeight = 75;
+constexpr int kLowestBannerWithTitle = 60;
+
+// The backdrop changes every 20 levels at first, later every 50, and from level 301 every 100.
+int backdropOf(int level) {
+    const int stretch = level <= 100   ? (level - 1) / 20
+                        : level <= 300 ? 5 + (level - 101) / 50
+                                       : 9 + (level - 301) / 100;
+    return stretch % kBackdrops + 1;
+}
+
+int bannerHeight() {
+    return SDKUtil::getInstance()->bannerHeight;
+}
+
+TextStyle shadowed(TextStyle style, Shadow shadow) {
+    style.shadow = shadow;
+    return style;
+}
+
+}  // namespace
+
+void GameKernel::initUi() {
+    buildHud({.backdrop = backdropOf(m_level)});
+    showTarget();
+}
+
+void GameKernel::buildHud(const HudStyle& style) {
+    const float widening = std::max(1.0f, m_visSize.width / kDesignSize.width);
+    m_background = add(Sprite::create(format("game/bg%d.png", style.backdrop)), kBackdropZ,
+                       m_visSize.at(0.5f, 1));
+    m_background->setAnchor({0.5f, 1});
+    m_background->setScale(widening);
+
+    m_topPanel = add(Sprite::create("game/bg.png"), style.topPanelZ,
+                     m_visSize.centre() + Vec2(0, 390 + bannerHeight() / 2));
+    m_topPanel->setAnchor({0.5f, 1});
+    m_topPanel->setScale(style.topPanelScale * widening);
+
+    initMascot();
+    initMovePanel(style);
+    initBottomBar(style);
+}
+
+void GameKernel::initMascot() {
+    m_mascot = add(SpinAnimation::create("petskin", Mascot::kIdle, Play::Loop), kMascotZ,
+                   {150, m_topPanel->position().y + 15});
+    const auto [narrower, wider] = std::minmax(m_visSize.width, kDesignSize.width);
+    m_mascot->setScale(narrower / wider * (1 - bannerHeight() / kDesignSize.height));
+
+    const DataManager* data = DataManager::getInstance();
+    const int hat = data->getUseHat();
+    m_mascot->setAttachment("hat",
+                            data->getHat(hat) == 1 ? format("%d_%d", hat / 10, hat % 10) : "");
+}
+
+void GameKernel::initMovePanel(const HudStyle& style) {
+    m_movePanel = add(Sprite::create("game/move.png"));
+    m_movePanel->setPosition(m_visSize.at(1, 1) - m_movePanel->size().centre() -
+                             Vec2(style.movePanelMargin, 30));
+    const auto addLabel = [this](const std::string& text, TextStyle textStyle, Vec2 position) {
+        return m_movePanel->add(Label::create(text, std::move(textStyle)), 0, position);
+    };
+
+    TextStyle movesStyle = shadowed(gameFont(64, {}, {239, 239, 219}), {{30, 30, 30, 200}, {1, -3}});
+    movesStyle.fitWidth = 88;
+    m_movesLabel = addLabel(std::to_string(m_moves), movesStyle, {130, 85});
+    m_movesLabel->setName("m_moveLabel");
+    addLabel(format("lv.%d", m_level), gameFont(20, {}, {100, 42, 42, 225}), {100, 25});
+    m_scoreLabel = addLabel("score:0", gameFont(20, {{162, 42, 42}, 2}), {100, -10});
+
+    const Vec2 bar{100, style.scoreBarY};
+    m_movePanel->add(Sprite::create("game/jindutiao_.png"), 0, bar);
+    m_scoreBar = m_movePanel->add(ProgressBar::create("game/jindutiao.png"), 0, bar);
+    initStar();
+}
+
+void GameKernel::initBottomBar(const HudStyle& style) {
+    const Vec2 bannerTop{m_visSize.width / 2, bannerHeight()};
+    const float barScale = style.toolBarShrinks ? m_boardScale : 1;
+    m_toolBar = add(Sprite::create("game/diban.png"), kToolBarZ,
+                    bannerTop + Vec2(0, (1 - barScale) * kToolBarHalfHeight));
+    m_toolBar->setAnchor({0.5f, 0});
+    m_toolBar->setScale(barScale);
+
+    auto* frame = add(Sprite::create("level/xidlian.png"), kBannerZ, bannerTop);
+    frame->setAnchor({0.5f, 0});
+    frame->setRotation(180);
+    frame->setScale(1.5f);
+
+    const TextStyle titleStyle =
+        shadowed(gameFont(45, {kTextBrown, 2}, {100, 0, 0}), {kTextBrown, {2, -2}});
+    add(Label::create("Pebbly Flash", titleStyle), kBannerZ, bannerTop * Vec2(1, 0.4f))
+        ->setVisible(bannerHeight() >= kLowestBannerWithTitle);
+}
+
+// Where a button waits below the screen, in eighths of the booster bar from its left end.
+Vec2 GameKernel::toolBarSlot(float eighths) const {
+    const float width = m_toolBar->size().width * m_boardScale;
+    return {(m_visSize.width - width) / 2 + eighths / 8 * width, -kToolBarHalfHeight};
+}
+
+Vec2 GameKernel::movesCounterPoint() const {
+    return toLocal(m_movePanel->toWindow(m_movesLabel->position()));
+}
+
+void GameKernel::initPause() {
+    m_pauseButton = add(Button::create("game/btn_set.png"), kToolBarZ, toolBarSlot(7));
+    m_pauseButton->setName("pause");
+    m_pauseButton->setTouchable(false);
+    Node* symbol =
+        m_pauseButton->add(Sprite::create("game/btn_set1.png"), 0, m_pauseButton->size().centre());
+
+    m_pauseButton->onTouch([this, symbol](Widget*, TouchEvent event) {
+        if (event != TouchEvent::Ended || !m_inputOn || m_won) return;
+        symbol->stopActions();
+        symbol->run(sequence(scaleTo(0.1f, 0.95f), scaleTo(0.1f, 0.97f), scaleTo(0.1f, 0.95f)));
+        if (Node* settings = add(SetLayer::create(), kPopupZ)) settings->setTag(kSettingsTag);
+    });
+}
+
+void GameKernel::updatedog() {
+    if (m_won || randomBelow(2) == 0) return;
+    m_mascot->setMix(Mascot::kIdle, Mascot::kFidget, 0.3f);
+    m_mascot->setMix(Mascot::kFidget, Mascot::kIdle, 0.3f);
+    m_mascot->queue(Mascot::kFidget, Play::Once);
+    m_mascot->queue(Mascot::kIdle, Play::Loop);
+}
+
+bool GameKernel::hasSpecial() const {
+    return std::ranges::any_of(
+        cellsByRow(), [this](Cell cell) { return m_boxes[cell] && !m_boxes[cell]->isPlain(); });
+}

@@ -1,0 +1,12 @@
+// What single specials and their combinations have in common.
+#pragma once
+
+#include "Classes/game/Codes.h"
+#include "engine/core/Random.h"
+
+inline constexpr int kSpecialScore = 200;
+inline constexpr float kSpecialSoundGap = 0.08f;
+
+inline Special randomLine() {
+    return engine::randomBelow(2) == 0 ? Special::Horizontal : Special::Vertical;
+}

@@ -1,0 +1,95 @@
+// The targets as the player sees them: first in the intro, then in their baskets above the board.
+#include "Classes/game/BoardEffects.h"
+#include "Classes/game/GameKernel.h"
+#include "Classes/game/Hud.h"
+#include "Classes/game/TargetIcon.h"
+#include "Classes/utils/MyLabel.h"
+
+namespace {
+
+// From one icon to the next, by the number of targets.
+constexpr std::array<float, kMaxTargets + 1> kBoardPitch{0, 0, 150, 122, 100};
+constexpr std::array<float, kMaxTargets + 1> kIntroPitch{0, 0, 180, 150, 125};
+constexpr float kBasketWidth = 116;
+constexpr int kIntroIconZ = 52;
+constexpr int kBurstZ = 999;
+
+float offsetInRow(int index, int count, float pitch) {
+    return (index - (count - 1) / 2.0f) * pitch;
+}
+
+}  // namespace
+
+void GameKernel::initAniTarget(Skeleton* intro) {
+    TextStyle countStyle = gameFont(40, {kTextBrown, 2});
+    countStyle.shadow = {kTextBrown, {1, -2}};
+
+    for (int i = 0; i < m_targetCount; ++i) {
+        m_remaining[i] = m_shownRemaining[i] = m_targets[i].num;
+        const TargetIcon look = TargetIcon::of(m_targets[i].type);
+        const Vec2 offset{offsetInRow(i, m_targetCount, kIntroPitch[m_targetCount]), 0};
+        auto* icon = intro->add(Sprite::create(look.picture), kIntroIconZ,
+                                intro->bonePosition("pose") + offset);
+        icon->add(Label::create(std::to_string(m_targets[i].num), countStyle), 0,
+                  icon->size().at(0.5f, 0))
+            ->setScale(1 / look.introScale);
+        icon->setCascadeOpacity(true);
+        icon->setOpacity(0);
+        icon->setScale(0.4f);
+        icon->run(sequence(
+            delay(0.2f + 0.2f * i),
+            together(ease(Ease::backOut, scaleTo(0.2f, look.introScale * m_boardScale)),
+                     fadeIn(0.2f)),
+            delay(1), together(ease(Ease::backIn, scaleTo(0.2f, 0.4f)), fadeOut(0.2f))));
+    }
+}
+
+void GameKernel::initTarget() {
+    const Vec2 middle{m_visSize.width / 2 + 75, m_topPanel->position().y - 20};
+    const float pitch = kBoardPitch[m_targetCount] * (m_targetCount > 2 ? m_boardScale : 1);
+    const float basketScale = m_targetCount > 2 ? std::min(1.0f, pitch / kBasketWidth) : 1;
+
+    for (int i = 0; i < m_targetCount; ++i) {
+        m_remaining[i] = m_shownRemaining[i] = m_targets[i].num;
+        const Vec2 at = m_targetPos[i] = middle + Vec2(offsetInRow(i, m_targetCount, pitch), 0);
+        const TargetIcon look = TargetIcon::of(m_targets[i].type);
+
+        add(Sprite::create("game/target2.png"), 0, at + Vec2(2, -10))->setScale(basketScale, 1);
+        m_targetIcons[i] = add(Sprite::create(look.picture), 0, at);
+        add(Sprite::create("game/target1.png"), 0, at + Vec2(0, -30))->setScale(basketScale, 1);
+        m_targetLabels[i] =
+            add(Label::create(std::to_string(m_targets[i].num), gameFont(32, {kTextBrown, 3})), 0,
+                at + Vec2(0, -30));
+
+        m_targetIcons[i]->setScale(0);
+        m_targetIcons[i]->run(sequence(
+            delay(0.2f * i), ease(Ease::backOut, scaleTo(0.8f, look.scale * m_boardScale))));
+    }
+}
+
+void GameKernel::landOnTarget(int target) {
+    int& shown = m_shownRemaining[target];
+    shown = std::max(0, shown - 1);
+    m_collectSoundGate.play(this, "music/CollectTarget.mp3", 0.2f);
+    m_targetLabels[target]->setNumber(shown);
+    const float size = TargetIcon::of(m_targets[target].type).scale * m_boardScale;
+    m_targetIcons[target]->run(sequence(scaleTo(0.12f, 1.1f * size), scaleTo(0.1f, size)));
+    if (shown == 0) Targetlizi(target);
+    add(removeAfter(0.2f, playingArmature(kCollectBurst, Play::Once)), kBurstZ,
+        m_targetPos[target]);
+}
+
+void GameKernel::Targetlizi(int target) {
+    if (!m_targetLabels[target]->isVisible()) return;
+    m_targetLabels[target]->setVisible(false);
+
+    auto* tick = add(Sprite::create("game/xuanze.png"), 0, m_targetPos[target] + Vec2(5, -25));
+    tick->setScale(4);
+    tick->setOpacity(0);
+    tick->run(together(ease(Ease::backOut, scaleTo(0.5f, 1)), fadeIn(0.5f)));
+
+    if (m_won) return;
+    m_mascot->setMix(Mascot::kCheer, Mascot::kCheer, 0.1f);
+    m_mascot->play(Mascot::kCheer, Play::Once);
+    m_mascot->queue(Mascot::kCheer, Play::Loop);
+}
