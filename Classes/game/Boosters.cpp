@@ -2,6 +2,7 @@
 #include "Classes/game/BoardEffects.h"
 #include "Classes/game/FlyGauge.h"
 #include "Classes/game/GameKernel.h"
+#include "Classes/game/GuideOverlay.h"
 #include "Classes/layer/flow/PropLayer.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
@@ -79,9 +80,9 @@ void GameKernel::popTool(BarMove move) {
     const auto [spoon, hammer, windmill] = m_toolButtons;
     if (move == BarMove::In) {
         const Vec2 up{0, 150 + SDKUtil::getInstance()->bannerHeight};
-        for (Slide slide : {Slide{m_flyButton, 0, 0.6f}, Slide{spoon, 0.05f, 0.6f},
-                            Slide{hammer, 0.1f, 0.65f}, Slide{windmill, 0.15f, 0.7f},
-                            Slide{m_pauseButton, 0.2f, 0.7f}})
+        for (Slide slide :
+             {Slide{m_flyButton, 0, 0.6f}, Slide{spoon, 0.05f, 0.6f}, Slide{hammer, 0.1f, 0.65f},
+              Slide{windmill, 0.15f, 0.7f}, Slide{m_pauseButton, 0.2f, 0.7f}})
             slide.node->run(slide.by(up));
     } else if (move == BarMove::MakeRoom) {
         const Vec2 right = toolBarSlot(1) - toolBarSlot(0);
@@ -228,7 +229,7 @@ void GameKernel::showToolTip() {
     if (m_moves != kMovesAtReminder || m_won) return;
     const int tool = toolToSuggest();
     if (tool == Tool::kNone) return;
-    gradeTip(m_toolButtons[tool]->position());
+    GuideOverlay(*this).gradeTip(m_toolButtons[tool]->position());
     m_toolIcons[tool]->run(beckon());
 }
 

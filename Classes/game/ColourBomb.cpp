@@ -74,9 +74,12 @@ void GameKernel::markColorAndCol(Cell bomb, int type) {
 }
 
 void GameKernel::markColorAndArea(Cell bomb, int type) {
-    convertColour(
-        bomb, type,
-        {.toBombs = true, .cagesBreakAt = 0.6f, .firesAt = 1.4f, .lingers = 0.8f, .spotlightZ = 22});
+    convertColour(bomb, type,
+                  {.toBombs = true,
+                   .cagesBreakAt = 0.6f,
+                   .firesAt = 1.4f,
+                   .lingers = 0.8f,
+                   .spotlightZ = 22});
 }
 
 void GameKernel::convertColour(Cell bomb, int type, const Conversion& conversion) {
@@ -99,9 +102,8 @@ void GameKernel::convertColour(Cell bomb, int type, const Conversion& conversion
             if (piece && !conversion.toBombs) piece->run(scaleTo(0.05f, 1.1f));
         });
         const float start = m_cages[target] ? conversion.cagesBreakAt : kConversionStart;
-        turnStep(start + kConversionGap * nth, [=, this] {
-            convert(target, conversion.toBombs ? Special::Bomb : randomLine());
-        });
+        turnStep(start + kConversionGap * nth,
+                 [=, this] { convert(target, conversion.toBombs ? Special::Bomb : randomLine()); });
     }
 
     const float spread = kConversionGap * count;

@@ -609,15 +609,10 @@ private:
     void showToolGuide(const Guide& guide);
     void showGuideStep(const Guide& guide);
     void openTools(int tool);
-    Node* coverBoard(int z, Vec2 swipe);
-    void gradeTempSprite(Vec2 swipe);
-    void gradeTemp2(const std::string& text, Vec2 panelAt, Vec2 swipe);
-    void gradeTemp4(Vec2 target, const std::string& text);
-    void SkipGuide(Node* overlay);
-    void gradeTip(Vec2 target);
     void endToolButtonGuide();
 
     // Continues.cpp and ExtraMoves.cpp
+    void watchVideoForMoves();
     void removeVideoButton();
     void flyInMoves(int count, const std::string& icon, float start);
     void dropColourBomb();

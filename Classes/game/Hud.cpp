@@ -82,7 +82,8 @@ void GameKernel::initMovePanel(const HudStyle& style) {
         return m_movePanel->add(Label::create(text, std::move(textStyle)), 0, position);
     };
 
-    TextStyle movesStyle = shadowed(gameFont(64, {}, {239, 239, 219}), {{30, 30, 30, 200}, {1, -3}});
+    TextStyle movesStyle =
+        shadowed(gameFont(64, {}, {239, 239, 219}), {{30, 30, 30, 200}, {1, -3}});
     movesStyle.fitWidth = 88;
     m_movesLabel = addLabel(std::to_string(m_moves), movesStyle, {130, 85});
     m_movesLabel->setName("m_moveLabel");

@@ -8,7 +8,7 @@ inline constexpr const char* kFidget = "animation2";
 }  // namespace Mascot
 
 // The frame animation of something arriving: at a target's icon, or in the propeller's gauge.
-inline constexpr const char* kCollectBurst = "shouji";
+inline constexpr const char* kCollectBurst = "collect";
 
 // Between the board and the popup that ends a level.
 inline constexpr int kResultCoverTag = 800;

@@ -166,7 +166,8 @@ void GameKernel::joltBoard(int times) {
 
 void GameKernel::MapShock(Shock shock) {
     if (std::exchange(m_shockBusy, true)) return;
-    const Action shake = shock == Shock::Hop ? hop() : sway(shock == Shock::Sideways ? kRight : kUp);
+    const Action shake =
+        shock == Shock::Hop ? hop() : sway(shock == Shock::Sideways ? kRight : kUp);
     m_pieceClip->run(
         sequence(shake, placeAt(m_pieceClip->position()), call([this] { m_shockBusy = false; })));
 }

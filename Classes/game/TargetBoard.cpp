@@ -36,11 +36,11 @@ void GameKernel::initAniTarget(Skeleton* intro) {
         icon->setCascadeOpacity(true);
         icon->setOpacity(0);
         icon->setScale(0.4f);
-        icon->run(sequence(
-            delay(0.2f + 0.2f * i),
-            together(ease(Ease::backOut, scaleTo(0.2f, look.introScale * m_boardScale)),
-                     fadeIn(0.2f)),
-            delay(1), together(ease(Ease::backIn, scaleTo(0.2f, 0.4f)), fadeOut(0.2f))));
+        icon->run(
+            sequence(delay(0.2f + 0.2f * i),
+                     together(ease(Ease::backOut, scaleTo(0.2f, look.introScale * m_boardScale)),
+                              fadeIn(0.2f)),
+                     delay(1), together(ease(Ease::backIn, scaleTo(0.2f, 0.4f)), fadeOut(0.2f))));
     }
 }
 

@@ -126,10 +126,10 @@ void GameKernel::boxCollect(int target, Cell cell, int code, Node* flyer, float 
         size *= kCellSize / std::max({kCellSize, flyer->size().width, flyer->size().height});
 
     if (isMilk) squirt(flyer, rise);
-    flyer->run(sequence(
-        delay(wait),
-        ease(Ease::in(1.1f),
-             together(sequence(delay(0.5f), flight), jumpBy(0.3f, {0, 5}, 30), wobble(),
-                      isMilk ? swell(size, 1.2f, 1.2f) : swell(size, 2.5f, 1.8f))),
-        call([this, target] { landOnTarget(target); }), removeSelf()));
+    flyer->run(
+        sequence(delay(wait),
+                 ease(Ease::in(1.1f),
+                      together(sequence(delay(0.5f), flight), jumpBy(0.3f, {0, 5}, 30), wobble(),
+                               isMilk ? swell(size, 1.2f, 1.2f) : swell(size, 2.5f, 1.8f))),
+                 call([this, target] { landOnTarget(target); }), removeSelf()));
 }
