@@ -1,17 +1,13 @@
 """The bar below the board: booster buttons, the pause button and the propeller's gauge."""
 
 from art import icons
-from art.kit import (CARAMEL, GOLD, GREY, LIME, NIGHT, PURPLE, ROSE, SKY, WHITE, Picture, circle,
+from art.board.propeller import propeller
+from art.kit import (GOLD, GREY, LIME, NIGHT, PURPLE, ROSE, SKY, WHITE, Picture, circle,
                      group, lettering, line, linear, rect, ui)
 
 UNLOCK_LEVELS = {1: 8, 2: 13, 3: 25}
 BUTTON_SIZE = (120, 124)
 BUTTON_RADIUS = 50
-
-
-def shelf():
-    """Open at the bottom, where it meets the edge of the screen."""
-    return ui.panel(548, 170, radius=46).at(0, 36)
 
 
 def locked(level):
@@ -36,7 +32,7 @@ def charge():
 
 def assets():
     plus = ui.stroked_symbol(line((-8, 0), (8, 0)).around(4), LIME, 5)
-    yield Picture("game/diban.png", 560, 120, shelf())
+    yield Picture("game/diban.png", 560, 150, ui.panel(548, 104, radius=46).at(0, 2))
     yield Picture("game/tool_dizuo.png", *BUTTON_SIZE, ui.slot(BUTTON_RADIUS, SKY))
     for tool, level in UNLOCK_LEVELS.items():
         yield Picture(f"game/tool_suo{tool}.png", *BUTTON_SIZE, locked(level))
@@ -46,4 +42,4 @@ def assets():
     yield Picture("game/btn_set1.png", 48, 50, pause_symbol())
     yield Picture("game/btn_fj.png", 132, 144, gauge())
     yield Picture("game/fly_bar.png", 112, 112, charge())
-    yield Picture.fitted("skip2.png", ui.button(150, 58, CARAMEL, "Skip"))
+    yield Picture("game/fly.png", 76, 76, propeller().scaled(0.31))

@@ -1,9 +1,9 @@
 """What stands above the board: the moves panel with its score bar, and the targets' baskets."""
 
 from art import icons
-from art.kit import (CARAMEL, CREAM, NIGHT, ROSE, WHITE, WOOD, YELLOW, Picture, ellipse, glossy,
-                     ground_shadow, group, lettering, line, linear, path, pill, shaded, star, tube,
-                     ui)
+from art.kit import (CARAMEL, CREAM, NIGHT, ROSE, SNOW, WHITE, WOOD, YELLOW, Picture, ellipse,
+                     glossy, ground_shadow, group, lettering, line, linear, path, pill, rect,
+                     shaded, star, tube, ui)
 
 PANEL_SIZE = (200, 190)
 BAR_SIZE = (150, 18)
@@ -43,7 +43,22 @@ def basket_front():
     return shaded(body, CARAMEL, edge=2, inside=weave) + tube(rim, WOOD, 6)
 
 
+def ledge():
+    """The counter that the mascot and the baskets stand on. Its top edge is the picture's."""
+    cloth = [rect(40, 30).at(x, 15) + ellipse(20, 15).at(x, 30) for x in range(-340, 341, 40)]
+    awning = group(shaded(flap, ROSE if index % 2 else SNOW, edge=1.5)
+                   for index, flap in enumerate(cloth))
+    grain = [line((x, y), (x + length, y)).stroke(WOOD.base, 2, 0.35)
+             for x, y, length in ((-330, 14, 120), (-150, 40, 90), (-280, 50, 70), (60, 12, 60),
+                                  (250, 24, 90), (190, 52, 130))]
+    top = rect(760, 62).at(0, 33).fill(linear(CARAMEL.base, WOOD.light, CARAMEL.light),
+                                       edge=WOOD.edge, width=2)
+    front = rect(760, 12).at(0, 68).fill(linear(WOOD.base, WOOD.dark), edge=WOOD.edge, width=2)
+    return group(awning.scaled(1, 0.72).at(0, 70).shadowed(5, 3, 0.3), top, grain, front)
+
+
 def assets():
+    yield Picture("game/bg.png", 720, 120, ledge().at(360, 0), corner=True)
     yield Picture("game/move.png", *PANEL_SIZE, moves_panel())
     yield Picture("game/jindutiao_.png", 176, 46, ui.bar_track(*BAR_SIZE))
     yield Picture("game/jindutiao.png", *BAR_SIZE, ui.bar_fill(*BAR_SIZE))

@@ -1,0 +1,82 @@
+"""The two offers to a player who is out of moves: three more moves, and the revive gift."""
+
+from art import icons
+from art.fox import fox
+from art.kit import (CARAMEL, CREAM, GOLD, INK, NIGHT, PURPLE, RED, SKY, WHITE, Picture, group,
+                     lettering, ui)
+from layouts.kit import (Layout, bold_text, button, close_button, image, pages, panel, text, title)
+
+OPENS = (0, 40)
+OFFER_PANEL = (620, 780)
+PAGE = (560, 440)
+WINDOW = (530, 300)
+GIFT_PANEL = (600, 820)
+
+# Number in the pictures' names: boosters of each kind, coins, their heap, price, discount, colour.
+PACKS = {1: (1, 100, 1, "0.99", "50%", SKY), 2: (5, 2500, 4, "9.99", "70%", PURPLE)}
+
+
+def _page(colour, drawing, words, **fields):
+    return panel("", PAGE,
+                 image("window", ui.showcase(*WINDOW, colour, inside=drawing), at=(0, 60)),
+                 text("words", words, 34, at=(0, -158), lineHeight=42, fit=PAGE[0] - 30), **fields)
+
+
+def _pages():
+    glints = ui.sparkles((-190, -80, 20), (200, -96, 15), (170, 90, 22), (-215, 84, 13))
+    moves = icons.extra_moves(3)
+    with_bomb = group(moves.scaled(1.7).at(-130, 0), icons.plus().scaled(0.6),
+                      icons.out_tool(3).scaled(1.7).at(130, 0))
+    streak = group(fox("sad").scaled(0.95).at(-150, 140), icons.out_tool(2).at(80, -34),
+                   icons.out_tool(3).at(190, -34), icons.cross().scaled(0.9).at(135, 62))
+    return pages(
+        "PageView_1", PAGE,
+        _page(SKY, glints + moves.scaled(2.2), "So close! Play on\nwith 3 more moves."),
+        _page(NIGHT, streak, "If you give up, you lose\nyour win streak!", visible=False),
+        _page(PURPLE, glints + with_bomb, "Play on with 3 more moves\nand a rainbow bomb!"),
+        at=(0, 96), touch=False)
+
+
+def _out_of_moves():
+    return Layout(
+        "csb/fuhuo_layer.csb",
+        image("bg", ui.panel(*OFFER_PANEL), title("Out of Moves!", OFFER_PANEL)), _pages(),
+        button("Button_2", ui.button(256, 98, ui.VIDEO, "Free", icons.video()), at=(-138, -186)),
+        button("Button_3", ui.button(256, 98, ui.GO) + icons.coin().scaled(0.62).at(-62, 0),
+               bold_text("price", "300", 52, ui.GO, at=(34, 2)), at=(138, -186)),
+        button("Button_1", ui.button(220, 68, RED, "Give up"), at=(0, -306)),
+        opens=OPENS)
+
+
+def _gift_panel(tools, coins, heap, colour):
+    hero = group(fox("cheer").scaled(0.9).at(-150, 132), icons.extra_moves(5).scaled(1.9).at(120, 0),
+                 ui.sparkles((220, -84, 20), (20, -90, 14), (214, 86, 13)))
+    goods = ((icons.tool(1), f"x{tools}"), (icons.tool(2), f"x{tools}"),
+             (icons.coins(heap), str(coins)), (icons.no_ads(), "No ads"))
+    cards = [group(ui.card(120, 156, CREAM), ui.glow(54, GOLD.light).at(0, -18),
+                   icon.scaled(0.9).at(0, -20), lettering(amount, 34, WHITE, CARAMEL, fit=100)
+                   .at(0, 50)).at(133 * (index - 1.5), 118)
+             for index, (icon, amount) in enumerate(goods)]
+    return group(ui.panel(*GIFT_PANEL), ui.showcase(520, 280, colour, inside=hero).at(0, -190),
+                 lettering("5 more moves, and all this:", 32, INK, fit=510).at(0, -6), cards)
+
+
+def _pack_pictures(number):
+    tools, coins, heap, price, discount, colour = PACKS[number]
+    return (Picture(f"fuhuo/bg{number}.png", 640, 890, _gift_panel(tools, coins, heap, colour)),
+            Picture(f"fuhuo/btn_{price}.png", 340, 146, ui.button(320, 108, ui.MONEY, f"${price}")),
+            Picture(f"fuhuo/zhe{number}.png", 124, 124, ui.discount_tag(f"{discount}\nOFF")))
+
+
+def _revive_gift():
+    background, price, tag = _pack_pictures(1)
+    return Layout(
+        "csb/fuhuo_gift.csb",
+        image("bg", background, title("Revive Gift", GIFT_PANEL),
+              button("Button_pay", price, at=(0, -300)),
+              image("zhe", tag, at=(176, -268), enter="pop"), close_button(GIFT_PANEL)),
+        opens=OPENS)
+
+
+def assets():
+    yield from (_out_of_moves(), _revive_gift(), *_pack_pictures(2))
