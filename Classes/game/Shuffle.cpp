@@ -71,7 +71,6 @@ void GameKernel::judgeShuffle() {
         moveBoard();
     } else if (validateBox()) {
         m_shuffleCount = 0;
-        FlyTouchNum();
         if (!checkGame()) resumePlay();
     } else if (m_shuffleCount < kMostShuffles) {
         exchangeBox();

@@ -108,7 +108,6 @@ bool GameKernel::comesToRest() {
     if (!std::exchange(m_bubbleGenDone, true)) doPPBg();
     if (doBigObj() || doNut()) return false;
     if (m_grow && std::exchange(m_noGrowHit, false)) extendObstacle();
-    FlyTouchNum();
     if (checkGame()) return false;
     if (!validateBox()) {
         exchangeBox();
