@@ -28,6 +28,15 @@ constexpr Uint64 kUnisonMilliseconds = 20;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 
+// The file is closed here because the mixer leaves one open that it does not recognise.
+Chunk decode(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    Chunk chunk(Mix_LoadWAV_RW(file, SDL_FALSE));
+    SDL_RWclose(file);
+    return chunk;
+}
+
 bool isLongTrack(const std::string& path) {
     std::error_code error;
     return std::filesystem::file_size(path, error) > kLongTrackBytes && !error;
@@ -99,7 +108,7 @@ private:
 
     Mix_Chunk* effect(const std::string& path) {
         if (Mix_Chunk* known = decoded(path)) return known;
-        Chunk chunk(Mix_LoadWAV(path.c_str()));
+        Chunk chunk = decode(path);
         if (!chunk) {
             reportMissing(path, Mix_GetError());
             return nullptr;
