@@ -1,0 +1,12 @@
+// The player's window on the desktop.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Window.h"
+
+// Both throw a std::runtime_error that says what this computer lacks.
+void startVideo();
+// Without a size, a portrait window that fits the desktop.
+std::unique_ptr<engine::Window> openWindow(std::optional<engine::Size> size,
+                                           const engine::ContextAttributes& attributes);
