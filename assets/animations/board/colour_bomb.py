@@ -73,23 +73,23 @@ def _collision():
     tracks = {"orbit.rotation": spin(COLLISION, 1260, "in")}
     for name, side in (("left", -1), ("right", 1)):
         _add_orb(rig, name, "orbit")
-        tracks |= {f"{name}.offset": [(0, (39 * side, 0), "out"), (0.9, (105 * side, 0), "in"),
+        tracks |= {f"{name}.offset": [(0, (39 * side, 0), "out"), (0.9, (125 * side, 0), "in"),
                                       (COLLISION - 0.05, (0, 0))],
-                   f"{name}.scale": [(0, 1, "out"), (0.9, 1.5), (COLLISION, 1.2, "step"),
+                   f"{name}.scale": [(0, 1, "out"), (0.9, 1.8), (COLLISION, 1.2, "step"),
                                      (COLLISION + 0.01, 0)],
                    f"{name} swirl.rotation": spin(COLLISION, -1440)}
     for index, colour in enumerate((PINK, GOLD, CYAN)):
         light(rig, f"wave{index}", shock_ring(160, colour), parent="middle")
-        tracks |= swell(f"wave{index}", COLLISION + 0.12 * index, 0.9, 0.2, 5.5)
+        tracks |= swell(f"wave{index}", COLLISION + 0.12 * index, 0.8, 0.2, 5.5, 150)
     tracks |= scatter(rig, "star", _stars(16, 26), COLLISION, 0.9, 520, "middle")
     light(rig, "core", glow(100, WHITE), parent="middle")
     rig.animate("animation", 2.8, tracks, {
-        "rays.opacity": [(0, 0), (0.8, 230), (COLLISION + 0.2, 255), (COLLISION + 0.7, 0)],
+        "rays.opacity": [(0, 0), (0.8, 230), (COLLISION, 255), (COLLISION + 0.6, 0)],
         "rays.scale": [(0, 0.4), (1.1, 1.3, "in"), (COLLISION, 0.6, "out"), (COLLISION + 0.6, 4)],
         "rays.rotation": spin(2.2, -260),
-        "core.opacity": [(0.3, 0, "in"), (COLLISION, 255), (COLLISION + 0.45, 0)],
+        "core.opacity": [(0.3, 0, "in"), (COLLISION, 255), (COLLISION + 0.28, 0)],
         "core.scale": through(COLLISION, 0.3, 0.6, 0.5, 0.9, 0.8, 1.3, ease="out")
-        + [(COLLISION + 0.25, 8)]})
+        + [(COLLISION + 0.25, 4.5)]})
     return rig
 
 

@@ -58,7 +58,7 @@ def scatter(rig, name, drawings, start, length, reach, parent="root", **slot):
         part, direction = f"{name}{index}", 360 * (index + dice.uniform(0, 0.6)) / len(drawings)
         rig.part(part, drawing, parent, rotation=direction, opacity=0, **slot)
         x, y = polar(reach * dice.uniform(0.75, 1.1), direction)
-        tracks |= {f"{part}.offset": [(start, (x / 5, -y / 5), "out"), (end, (x, -y))],
+        tracks |= {f"{part}.offset": [(start, (x * 0.4, -y * 0.4), "out"), (end, (x, -y))],
                    f"{part}.scale": [(start, 1.1, "in"), (end, 0)],
                    f"{part}.opacity": [(0, 0, "step"), (start, 255)]}
     return tracks

@@ -15,12 +15,12 @@ def assets():
     light(rig, "ring", shock_ring(60))
     rig.part("outline", {str(kind): SHAPES[kind].stroke(WHITE, 4).glowing(PIECE_HUES[kind], 3)
                          for kind in KINDS}, opacity=0)
-    splash = scatter(rig, "droplet", [drop(9).rotated(180).fill(WHITE)] * DROPLETS, BURST, 0.38, 68)
-    light(rig, "glint", flare(40, WHITE))
+    splash = scatter(rig, "droplet", [drop(8).rotated(180).fill(WHITE)] * DROPLETS, BURST, 0.38, 74)
+    light(rig, "glint", flare(32, WHITE))
     for kind, shades in PIECE_HUES.items():
         tinted = ["glow", "ring", *(f"droplet{index}" for index in range(DROPLETS))]
-        rig.animate(f"animation{kind}", 0.5, splash, swell("glow", 0, 0.34, 0.6, 1.2, 210),
-                    swell("ring", BURST, 0.32, 0.35, 1, 220), swell("outline", BURST, 0.24, 1, 1.4),
+        rig.animate(f"animation{kind}", 0.5, splash, swell("glow", 0, 0.34, 0.6, 1.2, 150),
+                    swell("ring", BURST, 0.32, 0.45, 1, 180), swell("outline", BURST, 0.24, 1, 1.4),
                     blink_on("glint", BURST + 0.08, 0.28), {"outline.shows": held(str(kind))},
                     {f"{slot}.color": held(lighter(shades.base, 0.2)) for slot in tinted})
     yield rig

@@ -14,8 +14,8 @@ _FLICKER = 0.05
 
 def _sweep():
     rig = Skeleton("hengshuxiao")
-    rig.part("haze", streak(200, 120, PINK), additive=True)
-    rig.part("beam", streak(200, 56, GOLD))
+    rig.part("haze", streak(200, 84, PINK).faded(0.55), additive=True)
+    rig.part("beam", streak(200, 44, GOLD))
     bow = path("M0 -26 Q26 -14 36 26 Q16 4 0 2 Q-16 4 -36 26 Q-26 -14 0 -26 Z")
     head = streak(190, 44, GOLD).at(0, 70) + bow.fill(WHITE).glowing(GOLD, 6)
     tracks = {}
@@ -27,7 +27,7 @@ def _sweep():
         tracks |= {f"{name}.scale": [(0, (1.3, 0.5), "out"), (0.2, (1, 8), "out"), (0.46, (0, 9))],
                    f"{name}.opacity": [(0.25, 255), (0.46, 0)]}
     light(rig, "ring", shock_ring(70, YELLOW))
-    light(rig, "flash", flare(80))
+    light(rig, "flash", flare(64))
     rig.animate("animation", SWEEP, tracks, swell("ring", 0, 0.3, 0.3, 1.2),
                 blink_on("flash", 0, 0.3))
     return rig

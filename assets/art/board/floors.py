@@ -5,6 +5,7 @@ from art.kit import (CHOCOLATE, WHITE, Hue, alpha, circle, ellipse, group, line,
                      pattern, polygon, rect, shaded, twinkle)
 
 ICING = Hue("#FFFFFF", "#FFE9F3", "#F2B9D6", "#B8699A")
+SPREAD_JAM = Hue("#E868B4", "#A81F78", "#7A1260", "#4A0A3E")  # Darker than any sweet on it.
 MINT = Hue("#C9FFE0", "#63D6A0", "#2A9E74", "#14614A")
 ICE = Hue("#F2FEFF", "#A9E6FB", "#62B7EC", "#3579BD")
 SLAB = rect(CELL - 4, CELL - 4, 10)
@@ -32,8 +33,8 @@ def _jam(level):
     wet = path("M-31 -14 V-23 Q-31 -31 -23 -31 H-10").stroke(WHITE, 3, 0.7)
     spread = path("M-40 -6 C-22 -22 -8 -4 8 -18 S30 -22 40 -28 "
                   "M-40 24 C-20 8 -6 28 12 12 S32 10 40 2")
-    ripples = group(spread.at(0, 4).stroke(JAM.edge, 4, 0.4), spread.stroke(JAM.light, 4, 0.6))
-    return group(slab(JAM, ripples.blurred(1.2) + seeds.around(4) + wet),
+    ripples = group(spread.at(0, 4).stroke(JAM.edge, 4, 0.4), spread.stroke(JAM.light, 4, 0.45))
+    return group(slab(SPREAD_JAM, ripples.blurred(1.2) + seeds.around(4) + wet),
                  level > 1 and _piped(DOUGH))
 
 
@@ -69,7 +70,7 @@ def _ice(level):
     snow = path("M-38 -30 Q-38 -38 -30 -38 H30 Q38 -38 38 -30 V-20 Q35 -6 30 -21 Q24 -27 19 -22 "
                 "Q14 -12 10 -25 Q0 -29 -8 -24 Q-13 -16 -18 -25 Q-25 -26 -28 -19 Q-34 -2 -38 -20 Z")
     drift = shaded(snow, ICE._replace(base=WHITE, dark=ICE.base), edge=1).scaled(0.97)
-    return group(slab(ICE, streaks + cracks, 0.35 + 0.17 * level), level > 1 and frame,
+    return group(slab(ICE, streaks + cracks, 0.2 * level), level > 1 and frame,
                  level > 2 and drift + drift.scaled(-1, -0.99), twinkle(6).at(-28, -28).fill(WHITE))
 
 

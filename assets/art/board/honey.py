@@ -3,19 +3,20 @@
 from art.board.floors import slab
 from art.board.parts import HONEY, glint, lifted, tile
 from art.board.sweets import candy
-from art.kit import (CREAM, RED, WHITE, WOOD, ellipse, group, line, path, pattern, rect, regular,
-                     shaded, tube)
+from art.kit import (CREAM, RED, WHITE, WOOD, Hue, ellipse, group, line, path, pattern, rect,
+                     regular, shaded, tube)
 
+COMB = Hue("#FFD75E", "#E39A14", "#AD5F08", "#6E3805")  # Darker than a yellow or orange sweet.
 _JAR = path("M-19 -20 H19 C21 -12 31 -10 31 8 C31 26 24 33 12 33 H-12 C-24 33 -31 26 -31 8 "
             "C-31 -10 -21 -12 -19 -20 Z")
 
 
 def _comb():
     pit = regular(6, 9.6, rounding=2)
-    cell = pit.at(0.4, 1.2).fill(HONEY.light, 0.8) + pit.fill(HONEY.dark, 0.6)
+    cell = pit.at(0.4, 1.2).fill(COMB.light, 0.8) + pit.fill(COMB.dark, 0.85)
     cells = (cell.at(19.5 * (column + row % 2 / 2), 17 * row)
              for column in range(-2, 3) for row in range(-2, 3))
-    return slab(HONEY, group(cells, path("M-31 -16 V-23 Q-31 -31 -23 -31 H-12")
+    return slab(COMB, group(cells, path("M-31 -16 V-23 Q-31 -31 -23 -31 H-12")
                              .stroke(WHITE, 3, 0.75)))
 
 

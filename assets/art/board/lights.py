@@ -1,6 +1,6 @@
 """Shapes of light for the board's effects, and the pictures that are nothing but light."""
 
-from art.kit import (CYAN, GOLD, PINK, WHITE, YELLOW, Picture, across, alpha, circle, curve,
+from art.kit import (CYAN, GOLD, PINK, PURPLE, WHITE, YELLOW, Picture, across, alpha, circle, curve,
                      ellipse, group, lighter, line, polygon, radial, rect, star)
 
 BEAM_LENGTH = 280
@@ -43,13 +43,14 @@ def bolt(points, colour=CYAN, width=3.5):
 
 
 def _beam():
-    """Two coloured strands twisting round a white core."""
+    """Two coloured strands twisting round a pink core."""
     def strand(side, colour):
         twist = curve(*((side * 8 * (-1) ** i * (0 < i < 8), i * 34 - 136) for i in range(9)))
-        return twist.stroke(colour, 5).blurred(1.6) + twist.stroke(WHITE, 1.4)
+        return twist.stroke(colour, 5).blurred(1.6) + twist.stroke(lighter(colour), 1.4)
 
     core = rect(30, BEAM_LENGTH - 4, 15).fill(
-        across(alpha(PINK, 0), alpha(PINK, 0.45), WHITE, alpha(CYAN, 0.45), alpha(CYAN, 0)))
+        across(alpha(PURPLE, 0), alpha(PURPLE, 0.5), alpha(PINK, 0.8), alpha(PURPLE, 0.5),
+               alpha(PURPLE, 0)))
     return core + strand(1, CYAN) + strand(-1, GOLD)
 
 

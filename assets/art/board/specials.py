@@ -8,7 +8,7 @@ from art.kit import (BLUE, CREAM, CYAN, GOLD, GREEN, ORANGE, PIECE_HUES, PINK, P
 
 RAINBOW = RED, ORANGE, YELLOW, GREEN, CYAN, BLUE, PURPLE, PINK
 FUSE_TIP = 35, -38
-ORB_RADIUS = 33
+ORB_RADIUS = 34
 
 
 def bomb(kind):
@@ -17,11 +17,11 @@ def bomb(kind):
     fuse = path("M17 -24 C22 -38 27 -30 {} {}".format(*FUSE_TIP))
     cap = shaded(rect(22, 15, 4), GOLD, inside=rect(22, 2).at(0, -2).fill(GOLD.dark))
     belt = path("M-38 -2 Q0 16 38 -2")
-    emblem = SHAPES[kind].scaled(0.36 if kind == BALL else 0.43)
-    badge = group(shaded(circle(20), GOLD, edge=1.5),
-                  circle(16.8).fill(linear(shades.edge, shades.dark)),
+    emblem = SHAPES[kind].scaled(0.33 if kind == BALL else 0.39)
+    badge = group(shaded(circle(18), GOLD, edge=1.5),
+                  circle(15.6).fill(linear(shades.dark, shades.base)),
                   emblem.fill(linear(WHITE, shades.light)))
-    shell = candy(circle(33), shades, belt.stroke(shades.edge, 12) + belt.stroke(GOLD, 8), edge=2.4)
+    shell = candy(circle(33), shades, belt.stroke(shades.edge, 8) + belt.stroke(GOLD, 5), edge=2.4)
     return group(tube(fuse, CREAM, 4.5, 1.5), cap.at(0, -35).rotated(32), shell,
                  ellipse(19, 10).rotated(-18).at(-6, -20).fill(SHINE, 0.6), badge.at(0, 5),
                  glint(-17, -20, 6)).at(0, 3)

@@ -32,5 +32,5 @@ def assets():
     yield Particles("lizi/tuoweilizi.plist", _stardust(45, 1.5, [WHITE, CYAN.light], size=(40, 70)))
     yield Particles("lizi/shan_2.plist", _stardust(40, 0.7, [WHITE], area=(30, 30)))
     yield Particles("ani/hengshuxiao/hengshuxiao.plist",
-                    _stardust(70, 0.45, [YELLOW.light, PINK.light, WHITE], area=(44, 44)))
+                    _stardust(44, 0.45, [YELLOW.light, PINK.light, WHITE], area=(44, 44)))
     yield Particles("ani/boom/huohua_1.plist", *_fuse())

@@ -6,26 +6,26 @@ from art.board.parts import leaf
 from art.kit import (CHOCOLATE, CREAM, CYAN, GOLD, GREEN, LIME, ORANGE, PINK, RED, ROSE, WHITE, Hue,
                      circle, ellipse, group, line, linear, path, pill, shaded, star, tube)
 
-HORIZON = 300
+HORIZON = 172
 PALM_LEAF = Hue("#B6EE7A", "#4CBB55", "#238A52", "#145C3E")
 
 
 def _sky():
     clouds = (cloud("#FFE3E0", "#F79BB8").scaled(size, size * 0.7).at(x, y) for x, y, size in (
-        (-330, 120, 1.2), (-90, 52, 0.7), (290, 170, 1), (420, 70, 0.8), (-150, 210, 0.5)))
+        (-370, 60, 1), (-60, 44, 0.6), (150, 104, 0.5), (420, 50, 0.8)))
     gull = path("M-14 0 Q-7 -8 0 0 Q7 -8 14 0").stroke(WHITE, 2.6)
     return group(band(0, HORIZON + 2, "#7C62D9", "#F47FB4", "#FFB487", "#FFE9A3"),
-                 glow(260, GOLD.light).at(20, 270),
-                 circle(76).at(20, 262).fill(linear(WHITE, GOLD.light, GOLD)), clouds,
-                 gull.at(90, 110), gull.scaled(0.7).at(126, 92), gull.scaled(0.6).at(-30, 140))
+                 glow(200, GOLD.light).at(50, HORIZON - 20),
+                 circle(62).at(50, HORIZON - 26).fill(linear(WHITE, GOLD.light, GOLD)), clouds,
+                 gull.at(84, 52), gull.scaled(0.7).at(120, 36), gull.scaled(0.6).at(-20, 92))
 
 
 def _sea():
     glitter = (pill(150 - i * 9 + i % 3 * 30, 4 + i * 0.4).fill(GOLD.light, 0.9 - i * 0.07)
-               .at(20 + (-1) ** i * 14, HORIZON + 8 + i * 13) for i in range(12))
+               .at(50 + (-1) ** i * 14, HORIZON + 8 + i * 13) for i in range(12))
     wavelet = path("M-40 0 q10 8 20 0 q10 8 20 0 q10 8 20 0").stroke(WHITE, 3.5, 0.55)
     fizz = circle(8).stroke(WHITE, 2, 0.6)
-    return group(band(HORIZON, 1100, "#F7B4B8", (0.1, "#7DB4E8"), (0.4, "#35BBDD"), "#7CEBDC"),
+    return group(band(HORIZON, 1100, "#F7B4B8", (0.06, "#7DB4E8"), (0.4, "#35BBDD"), "#7CEBDC"),
                  glitter, strewn([wavelet, fizz], 90, HORIZON + 30, 900, seed=2))
 
 
@@ -56,14 +56,14 @@ def _parasol():
 
 def assets():
     islands = (peak(colour, cap, "#E7A6C6").scaled(size, size * 0.7).at(x, HORIZON + 4)
-               for x, size, colour, cap in ((-400, 0.95, "#A67BD6", "#FFD9EA"),
-                                            (-240, 0.55, "#C48BD8", "#FFE9D6"),
-                                            (370, 0.8, "#B07FD6", "#FFD9EA")))
+               for x, size, colour, cap in ((-400, 0.7, "#A67BD6", "#FFD9EA"),
+                                            (-110, 0.4, "#C48BD8", "#FFE9D6"),
+                                            (390, 0.65, "#B07FD6", "#FFD9EA")))
     shore = 640, 760, 900, 930, 850, 700
     finds = [shaded(star(20).scaled(1, 0.75), colour) for colour in (ORANGE, PINK)]
     finds += [shaded(ellipse(11, 7), colour) for colour in (CYAN, CREAM, LIME)]
     grain = circle(3).fill("#D99A55", 0.6)
-    yield backdrop(2, _sky(), islands, _sea(), _boat().scaled(0.6).at(-130, 350),
+    yield backdrop(2, _sky(), islands, _sea(), _boat().scaled(0.7).at(-22, 218),
                    land([y - 52 for y in shore], "#FFFFFF55", "#FFFFFF55"),
                    land([y - 20 for y in shore], WHITE, WHITE),
                    land(shore, "#FFEDBE", "#F2BE7C", rim="#D9A566", depth=620),

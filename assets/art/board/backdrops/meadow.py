@@ -11,13 +11,13 @@ HAZE = "#E4F4FF"
 
 
 def _sky():
-    rainbow = group(arc(330 - 15 * i, -85, 85).stroke(colour, 16)
+    rainbow = group(arc(200 - 10 * i, -95, 95).stroke(colour, 11)
                     for i, colour in enumerate((ROSE, ORANGE, YELLOW, LIME, SKY, PURPLE)))
     clouds = (cloud().scaled(size).at(x, y) for x, y, size in (
-        (-390, 150, 1.1), (-130, 62, 0.7), (330, 230, 1), (130, 150, 0.5), (440, 60, 0.8)))
-    return group(band(0, 420, "#3FA9F5", "#9EDCFF", "#FFF6DD"),
+        (-400, 90, 0.9), (-70, 44, 0.5), (150, 84, 0.45), (420, 50, 0.8)))
+    return group(band(0, 240, "#3FA9F5", "#9EDCFF", "#FFF6DD"),
                  (rays(420, 14).faded(0.25) + glow(190, YELLOW.light)).at(-280, 40),
-                 rainbow.blurred(3).faded(0.42).at(20, 410), clouds)
+                 rainbow.blurred(1.5).faded(0.6).at(50, 225), clouds)
 
 
 def _cottage():
@@ -33,8 +33,8 @@ def _cottage():
 
 
 def _lane():
-    lane = path("M-52 372 C-170 440 170 470 60 620 C-60 780 -330 900 -250 1300 H230 "
-                "C-20 960 110 800 180 640 C250 450 -100 440 -26 372 Z")
+    lane = path("M56 232 C-190 380 170 450 60 620 C-60 780 -330 900 -250 1300 H230 "
+                "C-20 960 110 800 180 640 C260 430 -130 390 78 232 Z")
     return (lane.fill(linear("#FFF1CF", "#F7CE8F"), edge="#E2AE6B", width=3)
             + lane.stroke(WHITE, 8, 0.85, dash=(0.1, 24)))
 
@@ -47,22 +47,22 @@ def _bush():
 
 
 def assets():
-    peaks = (peak(colour, WHITE, HAZE).scaled(size).at(x, 380) for x, size, colour in (
-        (-400, 1, "#C9B5F2"), (400, 1.1, "#F9B9D5"), (-210, 0.8, "#F9B9D5"),
-        (170, 0.85, "#A9D0F5")))
+    peaks = (peak(colour, WHITE, HAZE).scaled(size).at(x, 226) for x, size, colour in (
+        (-390, 0.7, "#C9B5F2"), (400, 0.8, "#F9B9D5"), (-60, 0.5, "#F9B9D5"),
+        (170, 0.55, "#A9D0F5")))
     daisies = [scalloped(5, 8, 5, wide=True).scaled(1, 0.75).fill(colour) + circle(4).fill(GOLD)
                for colour in (WHITE, PINK.light, WHITE)]
     tuft = path("M-8 0 L-12 -12 M0 0 V-17 M8 0 L12 -12").stroke("#2F9A4A", 3.5, 0.6)
     trees = (lollipop(colour).scaled(size).at(x, y) for colour, x, y, size in (
-        (PURPLE, 120, 372, 0.34), (ORANGE, -190, 380, 0.38), (CYAN, 250, 410, 0.55),
-        (ROSE, -315, 450, 0.8), (GOLD, 345, 520, 0.9), (SKY, -420, 760, 1.3), (PINK, 420, 900, 1.5),
+        (PURPLE, 134, 240, 0.36), (ORANGE, -34, 242, 0.42), (CYAN, -350, 250, 0.5),
+        (ROSE, -315, 540, 0.8), (GOLD, 345, 570, 0.9), (SKY, -420, 760, 1.3), (PINK, 420, 900, 1.5),
         (RED, -340, 1210, 1.25)))
     near = (thing.scaled(size).at(x, y) for thing, x, y, size in (
         (_bush(), -230, 620, 0.7), (gumdrop(PURPLE), 270, 700, 0.8), (_bush(), 300, 1030, 1),
         (gumdrop(ORANGE), -300, 980, 1), (gumdrop(ROSE), 305, 1190, 1.2),
         (_bush(), -400, 1300, 1.7), (_bush(), 400, 1310, 1.8)))
-    yield backdrop(1, _sky(), peaks, land((350, 325, 362, 345, 330, 356), "#BDEB9A", "#7CCF76"),
-                   land((420, 384, 362, 392, 400, 372), "#A2E26E", "#4DB556", depth=700),
+    yield backdrop(1, _sky(), peaks, land((200, 185, 210, 200, 190, 206), "#BDEB9A", "#7CCF76"),
+                   land((250, 240, 232, 222, 244, 232), "#A2E26E", "#4DB556", depth=700),
                    land((600, 640, 730, 760, 690, 660), "#92DC64", "#35A353", depth=600),
-                   strewn([*daisies, tuft, tuft], 150, 420, 1280, seed=4), _lane(),
-                   _cottage().scaled(0.62).at(-54, 374), trees, near)
+                   strewn([*daisies, tuft, tuft], 170, 240, 1280, seed=4), _lane(),
+                   _cottage().scaled(0.72).at(52, 234), trees, near)

@@ -12,12 +12,12 @@ WALL = Hue("#FFF3FA", "#F3CDEB", "#B48FD8", "#6E55A8")
 def _sky():
     aurora = (curve((-520, y + 60), (-260, y - 30), (0, y + 30), (260, y - 50), (520, y + 10))
               .stroke(colour, 54, 0.5).blurred(20)
-              for y, colour in ((90, "#4FF5C0"), (150, "#59B6FF"), (205, "#FF7FD8")))
+              for y, colour in ((40, "#4FF5C0"), (90, "#59B6FF"), (135, "#FF7FD8")))
     moon = glow(110, YELLOW.light).faded(0.5) + circle(38).fill(YELLOW.light).without(
         circle(33).at(17, -11))
-    return group(band(0, 460, "#1B1A5E", "#43339B", "#B072CF"), aurora,
+    return group(band(0, 260, "#1B1A5E", "#43339B", "#B072CF"), aurora,
                  strewn([circle(6).fill(WHITE, 0.8), circle(4).fill(WHITE), flare(30, CYAN)], 110,
-                        0, 300, seed=3), moon.at(-40, 72))
+                        0, 190, seed=3), moon.scaled(0.8).at(-36, 52))
 
 
 def _tower(height):
@@ -51,19 +51,19 @@ def _lamp():
 
 
 def assets():
-    peaks = (peak(colour, cap, "#9C83DB").scaled(size).at(x, 400) for x, size, colour, cap in (
-        (-130, 0.95, "#6A58C2", "#D9D2FF"), (230, 1.15, "#7A55BE", "#FFD3EE"),
-        (-340, 1.25, "#5757C4", "#D5F3FF"), (440, 0.9, "#5F5CC9", "#E9E4FF")))
+    peaks = (peak(colour, cap, "#9C83DB").scaled(size).at(x, 244) for x, size, colour, cap in (
+        (-60, 0.62, "#6A58C2", "#D9D2FF"), (190, 0.8, "#7A55BE", "#FFD3EE"),
+        (-340, 0.9, "#5757C4", "#D5F3FF"), (440, 0.7, "#5F5CC9", "#E9E4FF")))
     pond = ellipse(270, 92).at(20, 800)
     sheen = path("M-130 810 l70 -50 M-90 830 l110 -78 M120 840 l60 -44").stroke(WHITE, 7, 0.4)
     firs = (_fir().scaled(size).at(x, y) for x, y, size in (
-        (-170, 392, 0.34), (190, 396, 0.38), (-240, 420, 0.5), (285, 440, 0.62), (-340, 500, 0.9),
+        (-46, 246, 0.34), (156, 248, 0.36), (-345, 254, 0.5), (285, 480, 0.62), (-340, 540, 0.9),
         (380, 580, 1.1), (-420, 780, 1.5), (430, 940, 1.7), (-440, 1330, 2.1), (450, 1350, 2)))
-    yield backdrop(3, _sky(), peaks, land((400, 384, 366, 362, 388, 396), "#D9D6FF", "#8C8BE0"),
-                   _castle().scaled(0.78).at(30, 372),
+    yield backdrop(3, _sky(), peaks, land((236, 230, 226, 220, 232, 236), "#D9D6FF", "#8C8BE0"),
+                   _castle().scaled(0.85).at(56, 234),
                    land((450, 480, 540, 520, 470, 490), "#CFD8FF", "#8184DC", depth=560),
                    pond.fill(linear("#6FA4EC", "#A9E9FB"), edge="#EEF2FF", width=9), sheen,
                    land((1000, 960, 1010, 1060, 1020, 970), "#DDE4FF", "#8D8FE2", depth=320), firs,
                    _lamp().at(-330, 1190),
                    gumdrop(PURPLE).at(290, 1170), gumdrop(CYAN).at(335, 1210),
-                   strewn([circle(5).fill(WHITE, 0.8).blurred(1)], 130, 300, 1280, seed=9))
+                   strewn([circle(5).fill(WHITE, 0.8).blurred(1)], 140, 200, 1280, seed=9))

@@ -1,6 +1,7 @@
 """What the three backdrops are built from. A scene's origin is the middle of its top edge.
 
-The board hides a scene's middle, so the horizon lies high and the foreground low.
+The board and its counter hide a scene's middle, so the horizon lies high, its landmark stands
+between the fox and the moves panel, and the foreground lies low.
 """
 
 import random
