@@ -1,9 +1,36 @@
-// PENDING(flow)
+// The settings popup, which is also a level's pause popup: the audio switches, the legal pages, two
+// offers that end the ads, and the way out of the level or the map.
 #pragma once
 
-#include "Classes/Prelude.h"
+#include "Classes/layer/widgets/Popup.h"
 
-class SetLayer : public Layer {
+namespace engine {
+class PageView;
+}
+
+class SetLayer : public Popup {
 public:
     static SetLayer* create() { return make<SetLayer>(); }
+    bool init() override;
+    void close();
+
+    // The developer console (Console.cpp). No button leads to it.
+    static void debugMatch(int kind, int value);
+
+private:
+    void initSwitches();
+    void initLegalButtons();
+    void initOffers();
+    void getReward(int item, int result);
+
+    void quit();
+    void openQuitPage();
+    void confirmQuit(PageView* warnings);
+    void abandonLevel();
+    void beginLeaving();
+
+    static inline Weak<SetLayer> s_latest;
+
+    ImageView* m_panel = nullptr;
+    bool m_leaving = false;
 };

@@ -1,0 +1,119 @@
+#include "Classes/hard/Hard.h"
+
+#include "Classes/layer/flow/PlayLayer.h"
+#include "Classes/scene/GameScene.h"
+#include "Classes/scene/JumpScene.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/DataManager.h"
+#include "engine/anim/Particles.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+void raise(Node* node, float by) {
+    node->setPosition(node->position() + Vec2{0, by});
+}
+
+Purchase treasureMap() {
+    return {.item = PurchaseItem::HardPass,
+            .grant = [] { DataManager::getInstance()->setIsPay(PurchaseItem::HardPass); }};
+}
+
+}  // namespace
+
+Hard::~Hard() {
+    if (myHardScene == this) myHardScene = nullptr;
+}
+
+bool Hard::init() {
+    JumpScene::enterUi(this);
+    // Before the scene type changes: coming from the map, the ordinary board's tune plays.
+    AudioUtils::playGameMusic();
+    LevelScene::rewarding = true;
+    GameScene::myGameScene = nullptr;
+    LevelScene::myLevelScene = nullptr;
+    myHardScene = this;
+    GameScene::g_sceneType = 1;
+
+    m_progress = DataManager::getInstance()->getMaxLv(kHardMode);
+    m_hasPass = DataManager::getInstance()->getIsPay(PurchaseItem::HardPass) != 0;
+    initUi();
+    initList();
+    initAction();
+    return true;
+}
+
+void Hard::initUi() {
+    m_root = add(Layout::load("csb/HardLayer.csb"), 0, windowSize().centre());
+    m_panel = m_root->child("bg");
+    m_list = m_panel->child<ListView>("ListView");
+
+    m_playButton = m_panel->child<Button>("Button_play");
+    m_playButton->setVisible(m_progress <= kHardStages);
+    m_playText = m_playButton->child<Label>("level");
+    showStageOnButton(m_progress);
+    MyUtils::onTapUnlessBusy(m_playButton, [this] { play(); });
+
+    auto* payButton = m_panel->child<Button>("Button_pay");
+    payButton->setVisible(!m_hasPass);
+    MyUtils::onTapUnlessBusy(payButton, [this] {
+        SDKUtil::getInstance()->buyCoin(this, &Hard::buySuccess, treasureMap());
+    });
+
+    MyUtils::onTapUnlessBusy(m_panel->child<Button>("Button_x"), [this] {
+        add(MyUtils::touchCover(), kPopupZ);
+        JumpScene::leaveTo(LevelScene::createScene);
+    });
+
+    for (const char* indicator : {"claim_1", "claim_2"}) {
+        m_panel->child(indicator)->run(forever(jumpBy(0.5f, {}, 10)));
+    }
+    fitToWindow();
+    raise(m_playButton, SDKUtil::getInstance()->bannerHeight / 2);
+}
+
+void Hard::fitToWindow() {
+    const float stretch = windowSize().width / kDesignSize.width;
+    Node* backdrop = m_root->child("background");
+    if (stretch >= 1) return backdrop->setScale(stretch, 1);
+
+    // Shrunk to the window's width, the screen has room to spare above and below.
+    m_root->setScale(stretch);
+    backdrop->setScale(1, 1 / stretch);
+    const float spare = (1 - stretch) * kDesignSize.height / stretch / 2;
+    raise(m_panel->child("tiled"), spare);
+    raise(m_panel->child("biaoti"), spare);
+    raise(m_playButton, -spare);
+    Node* close = m_panel->child("Button_x");
+    close->setPosition(close->position().x, windowSize().height - close->size().height);
+}
+
+void Hard::play() {
+    g_curLevel = m_progress;
+    m_playNext = false;
+    openPopup(this, PlayLayer::create(), PopupTag::LevelStart);
+}
+
+void Hard::buySuccess(int item, int) {
+    if (item != PurchaseItem::HardPass) return;
+    m_hasPass = true;
+    celebrateOnPlayButton(m_panel, m_playButton->position());
+    m_panel->child("Button_pay")->setVisible(false);
+    initList();
+    initAction();
+    say("Congratulations! Successfully opened the Treasure Map");
+}
+
+void Hard::showStageOnButton(int stage) {
+    m_playText->setText(format("Hard %d", stage));
+}
+
+void Hard::celebrateOnPlayButton(Node* parent, Vec2 position) {
+    parent->add(Particles::once("lizi/xingxing02.plist"), 0, position)->setScale(1.2f);
+    AudioUtils::playSound("music/endless_reward.mp3");
+}
+
+void Hard::say(const std::string& text) {
+    ToastSpot{m_panel, m_panel->size().centre()}.say(text);
+}

@@ -1,0 +1,45 @@
+#include "Classes/layer/flow/Attempt.h"
+
+#include "Classes/hard/Hard.h"
+#include "Classes/scene/GameScene.h"
+#include "Classes/scene/JumpScene.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/utils/DataManager.h"
+#include "Classes/utils/LifeSystem.h"
+#include "Classes/utils/StoreKeys.h"
+
+namespace {
+
+constexpr int kFirstStreakLevel = 51;
+
+}  // namespace
+
+bool isHardStage() {
+    return GameScene::g_sceneType == 1;
+}
+
+int progressMode() {
+    if (isHardStage()) return kHardMode;
+    return key::rankMode.get() ? kRankMode : kNormalMode;
+}
+
+bool isOutOfLives() {
+    return LifeSystem::getInstance()->isTimeOne && key::life.getOr(0) < 1;
+}
+
+void takeLife() {
+    if (LifeSystem::getInstance()->isTimeOne) key::life.set(std::max(0, key::life.get() - 1));
+}
+
+bool countsForStreak(int mode, int level) {
+    return mode == kRankMode || (mode == kNormalMode && level >= kFirstStreakLevel);
+}
+
+void endWinStreak() {
+    key::winStreak.set(0);
+    key::winStreakShown.set(0);
+}
+
+void leaveLevel() {
+    JumpScene::leaveTo(isHardStage() ? Hard::createScene : LevelScene::createScene);
+}

@@ -1,0 +1,196 @@
+#include "Classes/layer/flow/PropLayer.h"
+
+#include "Classes/layer/widgets/Coins.h"
+#include "Classes/layer/widgets/Reward.h"
+#include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/utils/DataManager.h"
+#include "Classes/utils/PropSystem.h"
+
+namespace {
+
+constexpr Frames kOpening{0, 40};
+constexpr Frames kClosing{60, 80};
+constexpr int kCoinBarZ = 501;
+constexpr int kFirstShopLevel = 8;
+constexpr int kCoverOpacity = 100;
+constexpr const char* kPrizeSound = "music/get_coin.mp3";
+
+struct ToolOffer {
+    int price;
+    int packItem;
+    const char* packPrice;
+    int packCoins;
+};
+constexpr ToolOffer kToolOffers[] = {
+    {200, PurchaseItem::SpoonPack, "6.99", 1200},
+    {350, PurchaseItem::HammerPack, "11.99", 2100},
+    {250, PurchaseItem::WindmillPack, "9.99", 1800},
+};
+constexpr int kToolsInPack = 7;
+
+struct OutToolOffer {
+    int priceOfOne;
+    int priceOfThree;
+    int percentOff;
+};
+constexpr OutToolOffer kOutToolOffers[] = {{150, 400, 10}, {250, 630, 15}, {350, 850, 20}};
+
+constexpr int kVideoCoins = 30;
+constexpr float kVideoButtonY = 200;
+constexpr float kVideoShowSeconds = 2.2f;
+const ShowStyle kVideoShow{.raysHold = 2,
+                               .itemHold = 1.9f,
+                               .peakScale = 1.45f,
+                               .restScale = 1.25f,
+                               .settleSeconds = 0.1f,
+                               .raysZ = 21,
+                               .itemZ = 521,
+                               .sound = kPrizeSound};
+
+}  // namespace
+
+bool PropLayer::init() {
+    if (!BaseLayer::init()) return false;
+    SDKUtil::getInstance()->showIconsAd();
+    return true;
+}
+
+void PropLayer::setTools(int slot) {
+    m_slot = slot;
+    openPanel("csb/prop_layer_2.csb", format("prop_show_%d", slot));
+    m_panel->child<ImageView>("tool")->setPicture(format("prop/tool_%d.png", slot + 1));
+    m_panel->child<ImageView>("libao")->setPicture(format("prop/libao%d.png", slot + 1));
+    m_panel->child<ImageView>("biaoti")->setPicture(format("prop/biaoti%d.png", slot + 1));
+
+    const ToolOffer& offer = kToolOffers[slot];
+    onTap(m_panel->child<Button>("Button_2"), [this] { Close(); });
+    onTapUnlessBusy(priceButton("Button_1", std::to_string(offer.price)), [this] { buyTool(); });
+    onTapUnlessBusy(priceButton("Button_3", offer.packPrice), [this] { buyPack(); });
+}
+
+void PropLayer::setTools(int slot, std::function<void(int)> bought) {
+    m_slot = slot;
+    m_bought = std::move(bought);
+    const OutToolOffer& offer = kOutToolOffers[slot];
+    openPanel("csb/prop_layer.csb", format("out_prop_show_%d", slot));
+    m_panel->child<ImageView>("tool")->setPicture(format("prop/out_tool_%d.png", slot + 1));
+    auto* bundle = m_panel->child<ImageView>("out_libao");
+    bundle->setPicture(format("prop/out_libao_%d.png", slot + 1));
+    bundle->child<ImageView>("discount")->setPicture(format("prop/%doff.png", offer.percentOff));
+
+    onTapUnlessBusy(m_panel->child<Button>("Button_2"), [this] { Close(); });
+    onTapUnlessBusy(priceButton("Button_1", std::to_string(offer.priceOfOne)),
+                    [this, &offer] { buyOutTools(1, offer.priceOfOne); });
+    onTapUnlessBusy(priceButton("Button_3", std::to_string(offer.priceOfThree)),
+                    [this, &offer] { buyOutTools(3, offer.priceOfThree); });
+}
+
+void PropLayer::openPanel(const std::string& file, const std::string& shownEvent) {
+    initTop();
+    popIn(file, kOpening);
+    m_panel = m_root->child("bg");
+    SDKUtil::getInstance()->addUserEvent("event", shownEvent);
+    hasVideo();
+}
+
+void PropLayer::initTop() {
+    m_coinBar = add(CoinBar::create(), kCoinBarZ);
+    m_coinBar->setTouchable(false);
+    if (DataManager::getInstance()->getMaxLv(kNormalMode) < kFirstShopLevel) return;
+    onTapUnlessBusy(
+        m_coinBar, [this] { showShop(); }, MyUtils::TouchCallBack2);
+}
+
+void PropLayer::hasVideo() {
+    Layout* offer =
+        add(Layout::load("csb/video_free.csb"), 5, {windowSize().width / 2, kVideoButtonY});
+    offer->setName("video_free");
+    offer->loop(0, 100);
+    auto* button = offer->child<Button>("Button_2");
+    const ToastSpot toast{offer, {0, button->position().y - 150}};
+    MyUtils::onTapUnlessBusy(button, [this, toast] {
+        offerVideo(this, {VideoType::Prop, "prop_ad_click"}, toast, [this] { videoResult(); });
+    });
+}
+
+// The picture is named after the price, so that what is shown is what is charged.
+Button* PropLayer::priceButton(const char* name, const std::string& price) {
+    auto* button = m_panel->child<Button>(name);
+    button->setPicture("prop/" + price + ".png");
+    return button;
+}
+
+bool PropLayer::spend(int price, int booster, int count, const std::string& itemName) {
+    PropSystem* props = PropSystem::getInstance();
+    if (props->money < price) {
+        showShop();
+        return false;
+    }
+    props->money -= price;
+    props->addBooster(booster, count);
+    props->SaveData();
+    SDKUtil::getInstance()->FireSpendCurrency(itemName, "coin", price);
+    return true;
+}
+
+void PropLayer::buyTool() {
+    if (!spend(kToolOffers[m_slot].price, m_slot, 1, format("item%d", m_slot + 1))) return;
+    SDKUtil::getInstance()->addUserEvent("bonus", format("prop_buy_tool%d", m_slot + 1));
+    Close();
+}
+
+void PropLayer::buyOutTools(int count, int price) {
+    SDKUtil::getInstance()->addUserEvent("event", format("prop_buy_out_%d", m_slot));
+    const int booster = PropSystem::kToolsPerFamily + m_slot;
+    if (!spend(price, booster, count, format("out-item%d", m_slot + 1))) return;
+    if (m_bought) m_bought(m_slot);
+    Close();
+}
+
+void PropLayer::buyPack() {
+    const ToolOffer& offer = kToolOffers[m_slot];
+    Reward pack{.unlimitedSeconds = kHour};
+    pack.tools[m_slot] = kToolsInPack;
+    SDKUtil::getInstance()->buyCoin(this, &PropLayer::getReward,
+                                    {offer.packItem, offer.packCoins, [pack] { pack.grant(); }});
+}
+
+void PropLayer::getReward(int item, int) {
+    SDKUtil::getInstance()->addUserEvent("bonus", format("libao_pay_%d", m_slot));
+    const ToolOffer& offer = kToolOffers[m_slot];
+    if (item != offer.packItem) return;
+    Reward{.coins = offer.packCoins}.grant();
+
+    LevelScene::rewarding = true;
+    const std::vector<ShownItem> items{{kBoosterPictures[m_slot], timesText(kToolsInPack)},
+                                       {kCoinPicture, timesText(offer.packCoins)},
+                                       {kUnlimitedPicture, "1h"}};
+    coverFor(this, kItemInterval * items.size(), kCoverOpacity);
+    showItems(this, items, {.sound = kPrizeSound}, [this] { Close(); });
+}
+
+void PropLayer::videoResult() {
+    Reward{.coins = kVideoCoins}.grant();
+    SDKUtil::getInstance()->addUserEvent("bonus", "prop_ad_get");
+    SDKUtil::getInstance()->FireEarnCurrency("coin", kVideoCoins);
+
+    child("video_free")->setVisible(false);
+    m_coinBar->withhold(kVideoCoins, kVideoShowSeconds);
+    coverFor(this, 2.1f, kCoverOpacity);
+    showItem(this, {kCoinPicture, timesText(kVideoCoins)}, kVideoShow);
+}
+
+void PropLayer::showShop() {
+    showShopInstead(liveScene(), kPopupZ + 1);
+}
+
+void PropLayer::Close() {
+    LevelScene::rewarding = true;
+    child("video_free")->setVisible(false);
+    playClosing(kClosing, [this] {
+        LevelScene::rewarding = false;
+        SDKUtil::getInstance()->hideIconsAd();
+        remove();
+    });
+}

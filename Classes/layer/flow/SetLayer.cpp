@@ -1,0 +1,229 @@
+#include "Classes/layer/flow/SetLayer.h"
+
+#include "Classes/layer/flow/Attempt.h"
+#include "Classes/layer/widgets/Reward.h"
+#include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/GameScene.h"
+#include "Classes/scene/JumpScene.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/scene/StartScene.h"
+#include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/LifeSystem.h"
+#include "Classes/utils/StoreKeys.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr Frames kOpening{0, 40};
+constexpr Frames kClosing{70, 90};
+constexpr Vec2 kCloseButtonWithoutOffers{650, 366};
+
+constexpr Frames kQuitPageOpening{0, 35};
+constexpr int kQuitPageZ = 121;
+constexpr int kStreakWarning = 1;  // its page; the first warns of the life
+
+struct Offer {
+    const char* button;
+    int item;
+    Reward reward;
+};
+constexpr Offer kOffers[] = {
+    {"Button_7.99", PurchaseItem::SettingsNoAds, {.tools = {2, 2, 1}, .coins = 2000}},
+    {"Button_0.99", PurchaseItem::Coins1450, {.coins = 1450}},
+};
+
+// Here both offers end the ads, though the coin pack doesn't when the store sells it.
+Purchase purchaseOf(const Offer& offer) {
+    return {offer.item, offer.reward.coins, [&offer] {
+                if (!removesAds(offer.item)) SDKUtil::getInstance()->switchAdsOff();
+                offer.reward.grantItems();
+            }};
+}
+
+std::vector<ShownItem> itemsOf(const Reward& reward) {
+    std::vector<ShownItem> items{{kCoinPicture, timesText(reward.coins)}};
+    for (std::size_t i = 0; i < reward.tools.size(); ++i) {
+        if (reward.tools[i] > 0) items.push_back({kBoosterPictures[i], timesText(reward.tools[i])});
+    }
+    return items;
+}
+
+struct Switch {
+    const char* onPicture;
+    const char* offPicture;
+    key::Flag stored;
+    bool* live;
+    void (*changed)();
+};
+
+void wire(Button* button, const Switch& toggle) {
+    const auto showState = [button, toggle] {
+        button->setPicture(toggle.stored.get() ? toggle.onPicture : toggle.offPicture);
+    };
+    showState();
+    MyUtils::onTap(button, [toggle, showState] {
+        *toggle.live = !toggle.stored.get();
+        toggle.stored.set(*toggle.live);
+        showState();
+        if (toggle.changed) toggle.changed();
+    });
+}
+
+void restartMusic() {
+    if (LevelScene::myLevelScene) return AudioUtils::playLevelMusic();
+    if (GameScene::myGameScene) return AudioUtils::playGameMusic();
+    if (StartScene::mystartScene) AudioUtils::StartHomeMusic();
+}
+
+bool isStreakAtStake() {
+    return !isHardStage() && key::winStreak.get() > 0;
+}
+
+void turnToStreakWarning(PageView* warnings) {
+    if (Node* page = warnings->item(kStreakWarning)) page->setVisible(true);
+    warnings->scrollToPage(kStreakWarning);
+}
+
+void quitToTitle() {
+    SDKUtil::getInstance()->hideIconAd();
+    JumpScene::leaveTo([] {
+        SDKUtil::getInstance()->sleepPopupShown = false;
+        UIManager::getInstance()->ClearUIList();
+        return StartScene::createScene();
+    });
+    SDKUtil::getInstance()->hideIconsAd();
+}
+
+}  // namespace
+
+bool SetLayer::init() {
+    if (!BaseLayer::init()) return false;
+    s_latest = this;
+    AudioUtils::playSound("music/popup.mp3");
+    popIn("csb/set_layer_0.csb", kOpening);
+    m_panel = m_root->child<ImageView>("shezhijiem_1");
+    m_panel->child("banzi_1")->setVisible(false);
+    MyUtils::onTapUnlessBusy(m_panel->child<Button>("Button_5"), [this] { close(); });
+    MyUtils::onTap(m_panel->child<Button>("Button_x"), [this] { quit(); });
+    initSwitches();
+    initLegalButtons();
+    initOffers();
+    UIManager::getInstance()->AddUIList(this);
+    return true;
+}
+
+void SetLayer::initSwitches() {
+    wire(m_panel->child<Button>("Button_m"),
+         {"set/yinyue.png", "set/yinyue2.png", key::music, &AudioUtils::music, restartMusic});
+    wire(m_panel->child<Button>("Button_s"),
+         {"set/yinxiao.png", "set/yinxiao2.png", key::sound, &AudioUtils::sound, nullptr});
+}
+
+void SetLayer::initLegalButtons() {
+    SDKUtil* sdk = SDKUtil::getInstance();
+    for (auto [name, page] : {std::pair{"Button_t", "TermsofUse"}, {"Button_p", "PrivacyPolicy"}}) {
+        MyUtils::onTap(m_panel->child<Button>(name),
+                       [sdk, page = page] { sdk->addUserEvent(page, page); });
+    }
+    auto* consent = m_panel->child<Button>("Button_g");
+    consent->setVisible(sdk->isCMPStatus() && sdk->isLoadCMP());
+    MyUtils::onTap(consent, [sdk] { sdk->showPrivacyOptionsForm(""); });
+}
+
+void SetLayer::initOffers() {
+    Node* box = m_panel->child("paybg");
+    if (SDKUtil::getInstance()->noAds || key::hideSettingsOffers.get()) {
+        m_panel->setPicture("set/wu.png");
+        m_panel->child("Button_5")->setPosition(kCloseButtonWithoutOffers);
+        return box->setVisible(false);
+    }
+    for (const Offer& offer : kOffers) {
+        MyUtils::onTap(box->child<Button>(offer.button), [this, &offer] {
+            SDKUtil::getInstance()->buyCoin(this, &SetLayer::getReward, purchaseOf(offer));
+        });
+    }
+}
+
+void SetLayer::getReward(int item, int) {
+    const Offer* offer = std::ranges::find(kOffers, item, &Offer::item);
+    if (offer == std::end(kOffers)) return;
+    SDKUtil::getInstance()->addUserEvent("bonus", "super_buy_success");
+    Reward{.coins = offer->reward.coins}.grant();
+    // A show that is cut short would leave every button of the next screen dead.
+    if (m_leaving) return;
+
+    LevelScene::rewarding = true;
+    const std::vector<ShownItem> items = itemsOf(offer->reward);
+    coverFor(this, kItemInterval * items.size(), 150);
+    showItems(this, items, {.sound = "music/get_prop.mp3"}, [this] {
+        LevelScene::rewarding = false;
+        close();
+    });
+}
+
+void SetLayer::quit() {
+    if (LevelScene::myLevelScene) {
+        beginLeaving();
+        quitToTitle();
+    } else if (GameScene::myGameScene) {
+        if (LifeSystem::getInstance()->isTimeOne || isStreakAtStake()) return openQuitPage();
+        abandonLevel();
+        SDKUtil::getInstance()->paceInterstitial(InterstitialType::Fail);
+    } else if (StartScene::mystartScene) {
+        SDKUtil::getInstance()->hideNative(kQuitNativeAd);
+    }
+}
+
+void SetLayer::openQuitPage() {
+    m_root->setVisible(false);
+    Layout* page = popInLayout(this, "csb/quit_layer.csb", kQuitPageOpening, kQuitPageZ);
+    page->setName("fuhuo_layer");
+    auto* warnings = page->child<PageView>("quitbg/PageView_1");
+    if (!LifeSystem::getInstance()->isTimeOne) turnToStreakWarning(warnings);
+
+    auto* cancel = page->child<Button>("quitbg/Button_1");
+    auto* confirm = page->child<Button>("quitbg/Button_2");
+    MyUtils::onTap(confirm, [this, warnings] { confirmQuit(warnings); });
+    MyUtils::onTap(cancel, [this, page, cancel, confirm] {
+        for (Button* button : {cancel, confirm}) button->setTouchable(false);
+        page->run(sequence(MyUtils::hideLayer(0.01f), call([this] { m_root->setVisible(true); }),
+                           removeSelf()));
+    });
+}
+
+void SetLayer::confirmQuit(PageView* warnings) {
+    if (isStreakAtStake()) {
+        if (warnings->currentPage() < kStreakWarning) return turnToStreakWarning(warnings);
+        endWinStreak();
+    }
+    takeLife();
+    abandonLevel();
+    SDKUtil::getInstance()->addUserEvent("event", "game_exit");
+    SDKUtil::getInstance()->paceInterstitial(InterstitialType::Fail);
+}
+
+void SetLayer::abandonLevel() {
+    beginLeaving();
+    SDKUtil::getInstance()->sleepPopupShown = false;
+    UIManager::getInstance()->ClearUIList();
+    leaveLevel();
+    SDKUtil::getInstance()->hideIconsAd();
+}
+
+void SetLayer::beginLeaving() {
+    m_leaving = true;
+    blockTouches();
+}
+
+void SetLayer::close() {
+    beginLeaving();
+    Close();
+    playClosing(kClosing, [this] {
+        SDKUtil* sdk = SDKUtil::getInstance();
+        if (std::exchange(sdk->sleepPopupShown, false)) {
+            sdk->paceInterstitial(InterstitialType::Fail);
+        }
+        leaveQueue();
+        sdk->hideIconsAd();
+    });
+}

@@ -1,0 +1,103 @@
+#include "Classes/layer/flow/WinLayer.h"
+
+#include "Classes/layer/flow/Attempt.h"
+#include "Classes/scene/JumpScene.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/utils/DataManager.h"
+#include "Classes/utils/Global.h"
+#include "Classes/utils/StoreKeys.h"
+
+namespace {
+
+constexpr float kBusySeconds = 1.2f;
+constexpr int kLastLevel = 2000;
+constexpr int kFirstStarLevel = 4;
+constexpr int kFirstQuestLevel = 26;
+constexpr int kFirstPigBankLevel = 36;
+constexpr int kPigBankCoinsPerWin = 200;
+constexpr int kPigBankCapacity = 2000;
+
+void feedPigBank() {
+    const int coins = key::pigBankCoins.get();
+    if (coins >= kPigBankCapacity) return;
+    key::pigBankCoins.set(std::min(coins + kPigBankCoinsPerWin, kPigBankCapacity));
+}
+
+void collectStars(int stars) {
+    DataManager* data = DataManager::getInstance();
+    LevelScene::addstar = stars;
+    data->setMaxStar(data->getMaxStar() + stars);
+}
+
+void collectBell() {
+    ChristmasSaveData* event = DataManager::getInstance()->GetChristamasData();
+    if (event->getNum < 1) return;
+    ++event->targetNum;
+    Global::getInstance()->christmasNewBell = 1;
+}
+
+}  // namespace
+
+bool WinLayer::init() {
+    if (!BaseLayer::init()) return false;
+    m_mode = key::rankMode.get() ? kRankMode : kNormalMode;
+    m_level = DataManager::getInstance()->getMaxLv(m_mode);
+    openPanel({.coins = key::winCoins.get(),
+               .videoClickEvent = "win_coin_ad_click",
+               .videoWatchedEvent = "win_coin_ad_get",
+               .raise = 120,
+               .toastRaise = 150});
+    if (m_mode == kRankMode) m_panel->setPicture("win/kuang_rank.png");
+    for (Button* button : {m_closeButton, m_nextButton}) {
+        MyUtils::onTapUnlessBusy(button, [this] {
+            LevelScene::rewarding = true;
+            collect();
+        });
+    }
+    LevelScene::rewarding = true;
+    after(kBusySeconds, [this] { LevelScene::rewarding = isPaid(); });
+    return true;
+}
+
+void WinLayer::setData(int stars, int score) {
+    if (!beginRecording()) return;
+    const bool rank = m_mode == kRankMode;
+    m_panel->child<Label>("level")->setText(format(rank ? "Rank  %d" : "Level  %d", m_level));
+    m_panel->child<Label>("score")->setText(format("Score:%d", score));
+    showStars(stars);
+
+    DataManager* data = DataManager::getInstance();
+    if (countsForStreak(m_mode, m_level)) key::winStreak.add(1);
+    if (m_level >= kFirstPigBankLevel) feedPigBank();
+    rank ? advanceRank() : advanceLevel();
+    if (rank || m_level >= kFirstStarLevel) collectStars(stars);
+    if (data->getMaxLv(kNormalMode) >= kFirstQuestLevel) countForDailyQuest();
+    collectBell();
+    SDKUtil::getInstance()->FirePostScore("1", m_level, score);
+    data->saveData();
+    SDKUtil::getInstance()->firebaseSaveDate();
+    hasVideo();
+}
+
+void WinLayer::advanceRank() {
+    DataManager::getInstance()->setMaxLv(kRankMode, m_level + 1);
+    SDKUtil::getInstance()->addUserEvent("Champion", std::to_string(m_level + 1));
+    if (m_level % std::size(LevelScene::maxstage) == 0) LevelScene::drawStages();
+}
+
+void WinLayer::advanceLevel() {
+    if (m_level > kLastLevel) return LevelScene::drawStages();
+    DataManager::getInstance()->setMaxLv(kNormalMode, m_level + 1);
+    const std::string next = std::to_string(m_level + 1);
+    SDKUtil::getInstance()->FirebaselogEvent("LEVEL", "", next);
+    SDKUtil::getInstance()->addUserEvent("LEVEL", next);
+}
+
+void WinLayer::gotoNext() {
+    SDKUtil::getInstance()->hideIconsAd();
+    playClosing(kClosing, [this] {
+        if (m_mode == kNormalMode) ++LevelScene::curLevel;
+        LevelScene::playNext = true;
+        JumpScene::leaveTo(LevelScene::createScene);
+    });
+}
