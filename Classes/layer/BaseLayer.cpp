@@ -46,9 +46,13 @@ void BaseLayer::setLayerFade(int) {
     m_dim->setOpacity(0);
 }
 
-void BaseLayer::Close() {
+void BaseLayer::fadeDimOut() {
     m_dim->stopActions();
     m_dim->run(fadeOut(kDimSeconds));
+}
+
+void BaseLayer::Close() {
+    fadeDimOut();
     const SDKUtil* sdk = SDKUtil::getInstance();
     if (isLastPopupOverHomePage() && sdk->hasIconAd()) sdk->showIconAd();
 }

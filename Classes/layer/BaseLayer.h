@@ -26,6 +26,8 @@ public:
     void setLayerFade(int = 0);
     // Fades the dimming out. The popup removes itself when its own closing is over.
     void Close();
+    // The same for a popup over another one, where the icon ad has to stay away.
+    void fadeDimOut();
 
 private:
     ColorLayer* m_dim = nullptr;

@@ -82,14 +82,16 @@ void SDKUtil::buyCoin(Node* buyer, BuyCallback callback, Purchase purchase) {
     SDKInterface::buyGoods(m_pendingItem);
 }
 
+void SDKUtil::switchAdsOff() {
+    key::noAds.set(true);
+    noAds = true;
+    hideBanner(0);
+}
+
 void SDKUtil::getBuyResult(int item, int result) {
     logLine("buy-----sku : %d , result : %d", item, result);
     if (result != kSuccess) return logLine("fail");
-    if (removesAds(item)) {
-        key::noAds.set(true);
-        noAds = true;
-        hideBanner(0);
-    }
+    if (removesAds(item)) switchAdsOff();
     if (const auto order = m_orders.find(item); order != m_orders.end()) deliver(order->second);
 }
 

@@ -61,6 +61,9 @@ public:
         buyCoin(buyer, std::bind_front(callback, buyer), std::move(purchase));
     }
 
+    // For good; rewarded videos stay on offer.
+    void switchAdsOff();
+
     // The pacing rule: an interstitial when one is due, or the consent form in its place.
     void paceInterstitial(InterstitialType type);
     // The same for a level that was won or lost, which also counts towards the next one.

@@ -187,6 +187,7 @@ void PropLayer::showShop() {
 
 void PropLayer::Close() {
     LevelScene::rewarding = true;
+    fadeDimOut();
     child("video_free")->setVisible(false);
     playClosing(kClosing, [this] {
         LevelScene::rewarding = false;

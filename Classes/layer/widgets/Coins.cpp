@@ -39,8 +39,13 @@ CoinBar::CoinBar() : Button("level/top_tiao.png"), m_shown(PropSystem::getInstan
     schedule(&CoinBar::updataCoin, kRollTick);
 }
 
+void CoinBar::withhold(int coins, float seconds) {
+    m_withheld += coins;
+    after(seconds, [this, coins] { m_withheld -= coins; });
+}
+
 void CoinBar::updataCoin() {
-    const int next = rolledCoins(m_shown, PropSystem::getInstance()->money);
+    const int next = rolledCoins(m_shown, PropSystem::getInstance()->money - m_withheld);
     if (std::exchange(m_shown, next) != next) m_label->setNumber(next);
 }
 

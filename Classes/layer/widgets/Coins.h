@@ -14,10 +14,14 @@ public:
     static CoinBar* create() { return make<CoinBar>(); }
     CoinBar();
 
+    // Keeps coins that are in the purse already off the counter until their show has arrived.
+    void withhold(int coins, float seconds);
+
 private:
     void updataCoin();  // the roll's tick
 
     int m_shown;
+    int m_withheld = 0;
     Label* m_label;
 };
 

@@ -40,6 +40,10 @@ void Popup::popOut(std::function<void()> then) {
     m_root->run(sequence(MyUtils::hideLayer(kPauseAfterPopOut), call(std::move(then))));
 }
 
+void Popup::blockTouches() {
+    add(MyUtils::touchCover(), std::numeric_limits<int>::max());
+}
+
 void Popup::leaveQueue() {
     UIManager::getInstance()->NextUIShow();
     remove();

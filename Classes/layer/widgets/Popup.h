@@ -30,6 +30,8 @@ protected:
     void playClosing(Frames closing, std::function<void()> then);
     void popOut(std::function<void()> then);
 
+    // From here on no button of the popup answers.
+    void blockTouches();
     // Hands over to the next queued popup and removes this one.
     void leaveQueue();
     // Hides this popup behind the coin shop, which shows it again when it leaves.
