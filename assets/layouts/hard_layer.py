@@ -3,7 +3,7 @@
 from art import icons
 from art.flow.props import prize_row
 from art.flow.treasure_hunt import island, night_sky
-from art.fox import HATS
+from art.fox import hat_icon
 from art.kit import (CARAMEL, CREAM, GOLD, LIME, PURPLE, RED, SHINE, SKY, WHITE, WOOD, YELLOW,
                      Picture, across, alpha, circle, group, hue, lettering, line, pill, rect,
                      through, ui)
@@ -19,13 +19,14 @@ FREE, PAID = hue("#8FD0FF"), hue("#FFD65A")
 
 COINS = icons.coin()
 COLOUR_BOMB = (icons.out_tool(3), "x1")
+CAP, CROWN = ((hat_icon(name).scaled(0.85), "x1") for name in ("0_1", "1_0"))
 # The stages that give several things, by the name of their card.
 RICH_CARDS = {
     "g1": [(COINS, "x50"), (icons.heart(), "x5")],
-    "t1": [(COINS, "x80"), (hat_icon("0_1"), "x1")],
+    "t1": [(COINS, "x80"), CAP],
     "g49": [(COINS, "x200"), COLOUR_BOMB],
-    "t49": [(COINS, "x350"), (hat_icon("1_0"), "x1")],
-    "g50": [(COINS, "x100"), COLOUR_BOMB, (hat_icon("0_1"), "x1")],
+    "t49": [(COINS, "x350"), CROWN],
+    "g50": [(COINS, "x100"), COLOUR_BOMB, CAP],
     "t50": [(COINS, "x200"), COLOUR_BOMB, (icons.tool(2), "x1")]}
 
 

@@ -22,7 +22,7 @@ def _board(name, height):
     controls = group(ui.well(548, 168), lettering("Music", 26, INK).at(-192, 60),
                      lettering("Sound", 26, INK).at(-62, 60))
     drawing = group(ui.panel(WIDTH, height), controls.at(0, height / 2 - 206),
-                    ui.ribbon(440, "Settings", height=92).at(0, -height / 2 - 6))
+                    ui.ribbon(520, "Settings", height=92).at(0, -height / 2 - 6))
     return Picture(name, 720, size, drawing.at(0, size / 2 - FOOT - height / 2))
 
 

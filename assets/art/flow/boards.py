@@ -11,7 +11,7 @@ TRACKS = {"normal": (ROSE, CARAMEL), "hard": (PURPLE, PURPLE), "rank": (SKY, GOL
 def _board(folder, track, size):
     (width, height), (ribbon, rim) = size, TRACKS[track]
     drawing = group(ui.panel(width, height, rim),
-                    ui.ribbon(width - 140, colour=ribbon).at(0, -height / 2))
+                    ui.ribbon(width - 100, colour=ribbon).at(0, -height / 2))
     return Picture(f"{folder}/kuang_{track}.png", 720, height + 130, drawing)
 
 

@@ -1,4 +1,4 @@
 """The fox, the game's pet and mascot."""
 
 from .body import fox, portrait  # noqa: F401
-from .hats import HATS  # noqa: F401
+from .hats import HATS, hat_icon  # noqa: F401

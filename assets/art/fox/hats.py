@@ -143,9 +143,13 @@ HATS = {f"{row}_{column}": draw() for row, hats in enumerate(_ROWS)
         for column, draw in enumerate(hats)}
 
 
+def hat_icon(name):
+    """A hat on its own, centred and ICON_SIZE across."""
+    pixels, (x, y) = cropped(HATS[name])
+    zoom = min(1.2, (ICON_SIZE - 14) / max(pixels.size))
+    return HATS[name].at(-x, -y).scaled(zoom).shadowed(3, 1.6, 0.3)
+
+
 def assets():
-    for name, hat in HATS.items():
-        pixels, (x, y) = cropped(hat)
-        zoom = min(1.2, (ICON_SIZE - 14) / max(pixels.size))
-        yield Picture(f"pet/xuanzhuang/{name}.png", ICON_SIZE, ICON_SIZE,
-                      hat.at(-x, -y).scaled(zoom).shadowed(3, 1.6, 0.3))
+    for name in HATS:
+        yield Picture(f"pet/xuanzhuang/{name}.png", ICON_SIZE, ICON_SIZE, hat_icon(name))
