@@ -34,7 +34,7 @@ bool Hard::init() {
     GameScene::myGameScene = nullptr;
     LevelScene::myLevelScene = nullptr;
     myHardScene = this;
-    GameScene::g_sceneType = 1;
+    GameScene::g_sceneType = GameScene::kHardStage;
 
     m_progress = DataManager::getInstance()->getMaxLv(kHardMode);
     m_hasPass = DataManager::getInstance()->getIsPay(PurchaseItem::HardPass) != 0;

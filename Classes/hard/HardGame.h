@@ -1,15 +1,14 @@
-// PENDING(flow)
+// The board of a hard stage: the ordinary one, with the hard track's level files, a backdrop drawn
+// by lot, and a won popup of its own.
 #pragma once
 
 #include "Classes/game/GameKernel.h"
-#include "Classes/game/LevelFile.h"
-#include "Classes/hard/Hard.h"
 
 class HardGame : public GameKernel {
 public:
     static HardGame* create() { return make<HardGame>(); }
-    void initData() override {
-        m_level = Hard::g_curLevel;
-        readLevel(LevelFile::hardName(m_level), kEarlyStarScores);
-    }
+
+    void initData() override;
+    void initUi() override;
+    void showWin() override;
 };

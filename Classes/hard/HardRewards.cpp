@@ -15,7 +15,8 @@ using enum HardPrize::Type;
 // By type. The numbers 6 and 9 both stand for lives.
 constexpr std::array spritename{kBoosterPictures[0], kBoosterPictures[1], kBoosterPictures[2],
                                 kBoosterPictures[3], kBoosterPictures[4], kBoosterPictures[5],
-                                kLifePicture, kCoinPicture, kCarrotPicture, kLifePicture};
+                                kLifePicture,        kCoinPicture,        kCarrotPicture,
+                                kLifePicture};
 
 struct StageRewards {
     HardPrize paid;

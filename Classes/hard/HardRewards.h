@@ -1,5 +1,5 @@
-// What the fifty stages of the hard track give: a free reward each, and a paid one for those who own
-// the Treasure Map.
+// What the fifty stages of the hard track give: a free reward each, and a paid one for those who
+// own the Treasure Map.
 #pragma once
 
 #include <string>

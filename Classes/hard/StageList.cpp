@@ -115,7 +115,8 @@ void Hard::flyToPlayButton(const std::vector<HardPrize>& prizes) {
     const Vec2 target = m_playButton->position();
     Node* holder = m_panel->add(Node::create(), 2, target + kPrizesAboveButton);
     for (std::size_t i = 0; i < prizes.size(); ++i) {
-        holder->add(createShiningItem(shown(prizes[i])), 0, {kPrizePlaces[prizes.size() - 1][i], 0});
+        holder->add(createShiningItem(shown(prizes[i])), 0,
+                    {kPrizePlaces[prizes.size() - 1][i], 0});
     }
     const auto land = [this] {
         m_playButton->run(sequence(scaleTo(0.1f, 0.8f), ease(Ease::backOut, scaleTo(0.2f, 1))));

@@ -1,4 +1,5 @@
 // The player's standing, and the ways to the scenes around the board.
+#include "Classes/layer/flow/SetLayer.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/LifeSystem.h"
@@ -25,11 +26,19 @@ void state(Driver& game, Arguments&, Json& answer) {
     answer["rewarding"] = LevelScene::rewarding;
 }
 
+void console(Driver& game, Arguments& words, Json&) {
+    game.requireLaunched();
+    const int kind = words.integer();
+    SetLayer::debugMatch(kind, words.integer());
+    game.frame();
+}
+
 }  // namespace
 
 CommandTable gameCommands() {
     return {
         {"state", state},
+        {"console", console},
         {"map", [](Driver& game, Arguments&, Json&) { game.showMap(); }},
     };
 }

@@ -15,7 +15,7 @@ constexpr int kFirstStreakLevel = 51;
 }  // namespace
 
 bool isHardStage() {
-    return GameScene::g_sceneType == 1;
+    return GameScene::g_sceneType == GameScene::kHardStage;
 }
 
 int progressMode() {

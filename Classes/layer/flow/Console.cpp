@@ -1,4 +1,5 @@
 // The developer console: shortcuts to any progress, purse or popup.
+#include "Classes/game/Hud.h"
 #include "Classes/layer/flow/SetLayer.h"
 #include "Classes/layer/flow/WinLayer.h"
 #include "Classes/scene/JumpScene.h"
@@ -36,7 +37,7 @@ void win(SetLayer* settings) {
     const bool isOpen = settings && settings->isOnStage();
     Node* screen = isOpen ? settings->parent() : liveScene();
     if (!screen) return;
-    screen->add(WinLayer::create(), 100)->setData(3, 10000);
+    screen->add(WinLayer::create(), kResultZ)->setData(3, 10000);
     if (isOpen) settings->close();
 }
 

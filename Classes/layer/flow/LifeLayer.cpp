@@ -1,14 +1,13 @@
 #include "Classes/layer/flow/LifeLayer.h"
 
+#include "Classes/layer/flow/Attempt.h"
 #include "Classes/layer/widgets/Reward.h"
-#include "Classes/scene/GameScene.h"
 #include "Classes/utils/PropSystem.h"
 
 namespace {
 
 constexpr Frames kOpening{0, 45};
 constexpr int kLivesInPack = 5;
-constexpr int kHardScene = 1;
 
 }  // namespace
 
@@ -71,7 +70,7 @@ void LifeLayer::videoResult() {
 }
 
 void LifeLayer::showShop() {
-    if (GameScene::g_sceneType == kHardScene) return close();
+    if (isHardStage()) return close();
     showShopInstead(liveScene());
 }
 

@@ -1,5 +1,5 @@
-// The popup that closes a lost level. It takes the life and ends the win streak, then offers another
-// attempt: with chosen boosters, or with free ones for a video.
+// The popup that closes a lost level. It takes the life and ends the win streak, then offers
+// another attempt: with chosen boosters, or with free ones for a video.
 #pragma once
 
 #include "Classes/layer/flow/AttemptPopup.h"

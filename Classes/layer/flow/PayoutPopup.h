@@ -1,5 +1,5 @@
-// What the won popups share: the stars, and the coins that are paid once, plain for a tap or doubled
-// for a video. When the coins have flown, the popup goes on by itself.
+// What the won popups share: the stars, and the coins that are paid once, plain for a tap or
+// doubled for a video. When the coins have flown, the popup goes on by itself.
 #pragma once
 
 #include "Classes/layer/widgets/Popup.h"

@@ -32,17 +32,28 @@ constexpr int kGuideZ = 110;
 constexpr const char* kGuidePanel = "grade/grade_bg2.png";
 constexpr Vec2 kSpeechOffset{0, 250};
 
+float targetScale(int code) {
+    using namespace TargetCode;
+    if (code == kBigObstacle) return 0.5f;
+    if (code == kObstacles + ObstacleType::kBlueberry) return 0.95f;
+    switch (familyOf(code)) {
+        case kColours: return 0.95f;
+        case kBoxes: return 0.9f;
+        case kObstacles: return 0.85f;
+        default: return 1;
+    }
+}
+
 Node* createTarget(const CollectTarget& target, float popDelay) {
-    const TargetIcon look = targetIcon(target.type);
-    Sprite* icon = Sprite::create(look.picture);
+    const float scale = targetScale(target.type);
+    Sprite* icon = Sprite::create(TargetIcon::of(target.type).picture);
     icon->setCascadeOpacity(true);
     TextStyle style = gameFont(40, {kTextBrown, 2});
     style.shadow = {kTextBrown, {1, -2}};
     icon->add(Label::create(std::to_string(target.num), style), 0, icon->size().at(0.5f, 0))
-        ->setScale(1 / look.scale);
+        ->setScale(1 / scale);
     icon->setScale(0);
-    icon->run(
-        sequence(delay(popDelay), scaleTo(0.1f, 1.3f * look.scale), scaleTo(0.1f, look.scale)));
+    icon->run(sequence(delay(popDelay), scaleTo(0.1f, 1.3f * scale), scaleTo(0.1f, scale)));
     return icon;
 }
 
@@ -93,8 +104,8 @@ void PlayLayer::initTarget() {
 std::string PlayLayer::levelFile() const {
     if (m_mode == kHardMode) return LevelFile::hardName(m_level);
     if (m_mode == kNormalMode) return LevelFile::normalName(m_level);
-    const auto& stages = LevelScene::maxstage;
-    return LevelFile::normalName(stages[(m_level - 1) % std::size(stages)]);
+    const int stage = std::max(m_level - 1, 0) % LevelScene::kRankStages;
+    return LevelFile::normalName(LevelScene::maxstage[stage]);
 }
 
 void PlayLayer::initTool() {

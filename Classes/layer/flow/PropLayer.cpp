@@ -40,13 +40,13 @@ constexpr int kVideoCoins = 30;
 constexpr float kVideoButtonY = 200;
 constexpr float kVideoShowSeconds = 2.2f;
 const ShowStyle kVideoShow{.raysHold = 2,
-                               .itemHold = 1.9f,
-                               .peakScale = 1.45f,
-                               .restScale = 1.25f,
-                               .settleSeconds = 0.1f,
-                               .raysZ = 21,
-                               .itemZ = 521,
-                               .sound = kPrizeSound};
+                           .itemHold = 1.9f,
+                           .peakScale = 1.45f,
+                           .restScale = 1.25f,
+                           .settleSeconds = 0.1f,
+                           .raysZ = 21,
+                           .itemZ = 521,
+                           .sound = kPrizeSound};
 
 }  // namespace
 

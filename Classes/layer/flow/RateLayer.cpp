@@ -1,5 +1,6 @@
 #include "Classes/layer/flow/RateLayer.h"
 
+#include "Classes/game/Hud.h"
 #include "Classes/layer/flow/WinLayer.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/StoreKeys.h"
@@ -8,7 +9,6 @@ namespace {
 
 constexpr Frames kOpening{0, 40};
 constexpr Frames kClosing{60, 80};
-constexpr int kWinLayerZ = 100;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void RateLayer::close() {
     blockTouches();
     playClosing(kClosing, [this] {
         AudioUtils::playWinMusic();
-        if (auto* won = openPopup(liveScene(), WinLayer::create(), kNoTag, kWinLayerZ)) {
+        if (auto* won = openPopup(liveScene(), WinLayer::create(), kNoTag, kResultZ)) {
             won->setData(m_stars, m_score);
         }
         remove();

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float kBusySeconds = 1.2f;
-constexpr int kLastLevel = 2000;
 constexpr int kFirstStarLevel = 4;
 constexpr int kFirstQuestLevel = 26;
 constexpr int kFirstPigBankLevel = 36;
@@ -82,11 +81,11 @@ void WinLayer::setData(int stars, int score) {
 void WinLayer::advanceRank() {
     DataManager::getInstance()->setMaxLv(kRankMode, m_level + 1);
     SDKUtil::getInstance()->addUserEvent("Champion", std::to_string(m_level + 1));
-    if (m_level % std::size(LevelScene::maxstage) == 0) LevelScene::drawStages();
+    if (m_level % LevelScene::kRankStages == 0) LevelScene::drawStages();
 }
 
 void WinLayer::advanceLevel() {
-    if (m_level > kLastLevel) return LevelScene::drawStages();
+    if (m_level > LevelScene::kLastNormalLevel) return LevelScene::drawStages();
     DataManager::getInstance()->setMaxLv(kNormalMode, m_level + 1);
     const std::string next = std::to_string(m_level + 1);
     SDKUtil::getInstance()->FirebaselogEvent("LEVEL", "", next);

@@ -1,0 +1,70 @@
+// The fixture of the popups round a level: a tiny level that one swap wins, to open them over.
+#pragma once
+
+#include "Classes/game/LevelFile.h"
+#include "Classes/hard/Hard.h"
+#include "Classes/layer/widgets/PopupTags.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/utils/StoreKeys.h"
+#include "tests/support/BoardTest.h"
+
+class FlowTest : public BoardTest {
+protected:
+    // Launches with every guide behind the player. The level and the first hard stages are tiny.
+    void launchAt(int level, SaveFields save = {}) {
+        save.emplace_back("_maxlevel", level);
+        launchWith(save);
+        key::outToolGuideShown.set(true);
+        key::guideShown(level).set(true);
+        const std::string file =
+            levelFileText({". . . . .", ". . . . .", ". . 1 . .", "1 1 . . 21"},
+                          {{"condition", "11:3"}, {"move", "2"}});
+        writeAsset(LevelFile::normalName(level), file);
+        for (int stage : {1, 2, 50}) writeAsset(LevelFile::hardName(stage), file);
+    }
+    void enterLevel(int level, SaveFields save = {}) {
+        launchAt(level, std::move(save));
+        drive::openLevel(game, level);
+        ASSERT_TRUE(drive::settle(game));
+        game.host().forgetCalls();
+    }
+    void enterHardTrack() {
+        game.show(Hard::createScene());
+        game.wait(1.5);
+    }
+    void makeWinningMove() {
+        ASSERT_TRUE(drive::settle(game));
+        startSwap({2, 1}, {2, 0});
+    }
+
+    template <class P>
+    P* show() {
+        P* popup = openPopup(liveScene(), P::create());
+        game.wait(1);
+        return popup;
+    }
+    // Taps the button, and the same spot again and again while its answer plays out.
+    void hammer(const std::string& name, double seconds = 1) {
+        const Node* button = drive::findShown(name);
+        ASSERT_TRUE(button) << name;
+        const Vec2 spot = button->boxInWindow().centre();
+        for (const double end = game.secondsRun() + seconds; game.secondsRun() < end;) {
+            game.tap(spot);
+        }
+    }
+    // Waits until the scene has been replaced by a new one of that class.
+    void expectNewScene(const std::string& name) {
+        const Weak<Scene> old = stage().scene();
+        ASSERT_TRUE(game.waitUntil([&] { return stage().scene() != old.get(); }, 20));
+        ASSERT_EQ(scene(), name);
+    }
+
+    static std::string pictureOf(const std::string& name) {
+        const auto* image = dynamic_cast<ImageView*>(drive::findShown(name));
+        return image ? image->pictureName() : "";
+    }
+    // The host call of `addUserEvent`.
+    static std::string event(const std::string& name, const std::string& value) {
+        return "umUserEvent(" + name + ", " + value + ")";
+    }
+};
