@@ -65,6 +65,6 @@ protected:
     }
     // The host call of `addUserEvent`.
     static std::string event(const std::string& name, const std::string& value) {
-        return "umUserEvent(" + name + ", " + value + ")";
+        return "UMUserAgent(" + name + ", " + value + ")";
     }
 };
