@@ -11,7 +11,7 @@ from layouts.kit import Layout, bold_text, button, image, node, skeleton
 
 TOP = ATTEMPT_PANEL[1] / 2
 WINDOW_Y = 238
-SLOTS_Y = -8
+SLOTS_Y = 2
 SLOT_SPACING = 168
 CLOSES = (70, 90)
 
@@ -40,7 +40,7 @@ def _free_button(words):
                  at=(160, 6))
     face = (ui.button(340, 104, ui.VIDEO)
             + ui.caption(words, icons.video(), 48, ui.VIDEO, 240).at(-26, 0))
-    return button("Button_free", face, dish, at=(0, -312))
+    return button("Button_free", face, dish, at=(0, -316))
 
 
 def _layout(name, opens, words, *window):
@@ -49,7 +49,7 @@ def _layout(name, opens, words, *window):
         image("bg_1", attempt_board(), *window,
               bold_text("level", "Level 1", 58, "#4A1238", at=(0, TOP + 2), fit=400),
               _slots(),
-              button("Button_play", ui.button(380, 116, ui.GO, words), at=(0, -172)),
+              button("Button_play", ui.button(380, 116, ui.GO, words), at=(0, -178)),
               _free_button(words),
               button("Button_x", ui.close_button(), at=(290, TOP - 8), enter="pop")),
         opens=opens, closes=CLOSES)

@@ -32,9 +32,10 @@ def _window():
 
 
 def _reward():
-    well = ui.well(520, 104) + lettering("Reward", 38, INK).at(-150, 0)
+    """The coin covers a tick, which shows once it has been collected."""
+    well = ui.well(520, 104) + lettering("Reward", 38, INK).at(-150, 0) + icons.tick().scaled(0.62)
     return (image("well", well, at=(0, REWARD_Y)),
-            image("coinImage", "level/jinbi.png", at=(0, REWARD_Y), scale=0.9, enter="pop"),
+            image("coinImage", "level/jinbi.png", at=(0, REWARD_Y), scale=0.9),
             bitmap_text("textnum", "x30", at=(125, REWARD_Y), scale=1.3))
 
 

@@ -21,6 +21,7 @@ protected:
         game.wait(3);
     }
     bool becomesUsable() {
+        game.wait(1.1);  // for the transition's cover
         return game.waitUntil([] { return !LevelScene::rewarding; }, 6);
     }
 };
