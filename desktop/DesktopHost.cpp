@@ -60,7 +60,7 @@ std::optional<HostValue> DesktopHost::call(const HostMethod& method,
     } else {
         return std::nullopt;
     }
-    return HostValue{};
+    return std::monostate{};
 }
 
 void DesktopHost::showSheet(const char* layout, std::function<void(int)> answer) {

@@ -15,7 +15,7 @@ std::optional<HostValue> ScriptedHost::call(const HostMethod& method,
     switch (std::string_view(method.signature).back()) {
         case 'Z': return false;
         case 'I': return 0;
-        default: return HostValue{};
+        default: return std::monostate{};
     }
 }
 
