@@ -57,10 +57,11 @@ def _layout(name, opens, words, *window):
 
 def _targets():
     tab = ui.plate(170, 46) + lettering("Target", 30, WHITE, CARAMEL).at(0, -1)
-    well = ui.well(520, 180, inside=ellipse(220, 70).fill(WHITE, 0.55).blurred(22))
+    light = ui.rays(330, WHITE, 18).faded(0.7) + ellipse(200, 60).fill(WHITE, 0.7).blurred(22)
+    well = ui.well(520, 170, inside=light)
     return (skeleton("fox", "petskin", "animation2", at=(-150, TOP - 28), z=-1, enter="rise"),
-            image("well", well + tab.at(0, -90), at=(0, WINDOW_Y - 12), enter="fade"),
-            node("boxpos", at=(0, WINDOW_Y - 6)))
+            image("well", well + tab.at(0, -85), at=(0, WINDOW_Y - 12), enter="fade"),
+            node("boxpos", at=(0, WINDOW_Y - 8)))
 
 
 def _rainy_window():

@@ -5,6 +5,7 @@ bottom left corner, where both pictures agree.
 """
 
 from art import icons
+from art.board.sweets import DROP, HEART, STAR, sweet
 from art.flow.props import prize_row
 from art.kit import (CARAMEL, GREY, INK, PINK, PURPLE, RED, SKY, WHITE, Picture, arc,
                      ellipse, group, hue, lettering, line, path, polygon, ui)
@@ -21,7 +22,11 @@ def _board(name, height):
     size = height + FOOT + 62
     controls = group(ui.well(548, 168), lettering("Music", 26, INK).at(-192, 60),
                      lettering("Sound", 26, INK).at(-62, 60))
+    # They fill the place of the consent button, which few players ever see.
+    sweets = group(sweet(kind).scaled(0.56).at(x, 0)
+                   for kind, x in ((HEART, -50), (STAR, 0), (DROP, 50)))
     drawing = group(ui.panel(WIDTH, height), controls.at(0, height / 2 - 206),
+                    sweets.at(0, height / 2 - 68),
                     ui.ribbon(520, "Settings", height=92).at(0, -height / 2 - 6))
     return Picture(name, 720, size, drawing.at(0, size / 2 - FOOT - height / 2))
 
