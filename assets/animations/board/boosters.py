@@ -11,6 +11,11 @@ STRIKE = 0.6
 GUST = 0.7
 
 
+def _in_hand(icon, size):
+    """A booster's icon, enlarged and edged so that it stands out from the sweets below."""
+    return icon.scaled(size).outlined(WHITE, 3).shadowed(drop=8, blur=5, opacity=0.6)
+
+
 def _impact(rig, time, reach):
     light(rig, "ring", shock_ring(110, GOLD))
     stars = scatter(rig, "star", [shaded(star(reach / 9), YELLOW)] * 8, time, 0.45, reach)
@@ -21,7 +26,7 @@ def _impact(rig, time, reach):
 def _spoon():
     """It slides in under the sweet, is bent back, and lets go."""
     rig = Skeleton("tool_1")
-    rig.part("spoon", spoon().rotated(-42).scaled(1.7).at(-84, -10), at=(150, -52))
+    rig.part("spoon", _in_hand(spoon().rotated(-42), 1.7).at(-84, -10), at=(150, -52))
     rig.animate("animation", 1.7, _impact(rig, FLICK, 100), {
         "spoon.offset": [(0, (130, 110), "out"), (0.3, (44, 22), "backIn"), (SCOOP, (0, 0)),
                          (FLICK + 0.25, (0, 0), "in"), (1.7, (150, 40))],
@@ -33,7 +38,7 @@ def _spoon():
 
 def _hammer():
     rig = Skeleton("tool_2")
-    rig.part("hammer", hammer().rotated(36).scaled(1.8).at(0, -92), at=(138, 50))
+    rig.part("hammer", _in_hand(hammer().rotated(36), 1.8).at(0, -92), at=(138, 50))
     rig.animate("animation", 1.3, _impact(rig, STRIKE, 170), {
         "hammer.rotation": [(0, -30, "out"), (0.42, 28), (STRIKE - 0.11, 32, "in"), (STRIKE, -90),
                             (STRIKE + 0.08, -90, "out"), (STRIKE + 0.3, -55, "inOut"), (1.3, -62)],
@@ -46,12 +51,12 @@ def _windmill():
     rig = Skeleton("tool_3")
     gusts = (arc(70, 0, 70).stroke(WHITE, 5) + arc(86, 50, 95).stroke(CYAN.light, 3)).around(3)
     rig.part("gusts", gusts.glowing(CYAN, 3), additive=True)
-    rig.part("stick", windmill_stick().scaled(1.7))
-    rig.part("sails", windmill_sails().scaled(1.7), "stick")
+    rig.part("stick", _in_hand(windmill_stick(), 2.6))
+    rig.part("sails", windmill_sails().scaled(2.4).outlined(WHITE, 4), "stick")
     rig.animate("animation", GUST, {
         "sails.rotation": spin(GUST, 1000, "in"), "gusts.rotation": spin(GUST, 620),
         "stick.scale": [(0, 0, "backOut"), (0.2, 1), (GUST - 0.15, 1.15, "in"), (GUST - 0.02, 0)],
-        "gusts.scale": [(0, 0.5, "in"), (GUST, 2.4)],
+        "gusts.scale": [(0, 1.2, "in"), (GUST, 3)],
         "gusts.opacity": [(0, 0), (0.2, 255), (GUST - 0.02, 0)]})
     return rig
 

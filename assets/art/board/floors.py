@@ -5,7 +5,7 @@ from art.kit import (CHOCOLATE, WHITE, Hue, alpha, circle, ellipse, group, line,
                      pattern, polygon, rect, shaded, twinkle)
 
 ICING = Hue("#FFFFFF", "#FFE9F3", "#F2B9D6", "#B8699A")
-SPREAD_JAM = Hue("#E868B4", "#A81F78", "#7A1260", "#4A0A3E")  # Darker than any sweet on it.
+SPREAD_JAM = Hue("#E868B4", "#BC2580", "#8E1566", "#4A0A3E")  # Darker than any sweet on it.
 MINT = Hue("#C9FFE0", "#63D6A0", "#2A9E74", "#14614A")
 ICE = Hue("#F2FEFF", "#A9E6FB", "#62B7EC", "#3579BD")
 SLAB = rect(CELL - 4, CELL - 4, 10)

@@ -41,7 +41,7 @@ def glints(count, speed=(60, 190), size=(20, 40), **changes):
 
 def ring(size, colour=WHITE, life=0.35, **changes):
     return Emitter(shock_ring(56), burst=1, life=life, size=size, sizes=[0.3, 0.72, 0.92, 1],
-                   opacities=[255, 220, 0], colors=[colour], additive=True, **changes)
+                   opacities=[220, 150, 0], colors=[colour], additive=True, **changes)
 
 
 def confetti(count, speed, **changes):

@@ -19,7 +19,7 @@ def _balloon(colour):
 def _changes():
     yield "change", [ring(210, PINK.light, 0.5), glints(22, (120, 380), (28, 56),
                                                        colors=RAINBOW_LIGHTS)]
-    yield "change2", [ring(110, YELLOW.light), glints(7, radius=(10, 26))]
+    yield "change2", [glints(7, radius=(14, 30), colors=RAINBOW_LIGHTS)]
     yield "caihongt_diban", [ring(110), glints(12, angle=(-40, 40), area=(60, 30),
                                                colors=RAINBOW_LIGHTS)]
     for kind, shades in PIECE_HUES.items():
@@ -40,7 +40,7 @@ def _ambient():
 def _celebrations():
     yield "stat1", [ring(260, GOLD), glints(12, (200, 420), (40, 80)),
                     debris(shaded(star(20), YELLOW), size=(26, 44), speed=(260, 520))]
-    yield "winner", [Emitter(GLOW, burst=1, life=0.3, size=300, additive=True),
+    yield "winner", [Emitter(GLOW, burst=1, life=0.2, size=200, additive=True),
                      ring(340, GOLD, 0.5), confetti(46, (200, 760)),
                      glints(18, (250, 600), (34, 64))]
     yield "qiqiu", [Emitter(*map(_balloon, RAINBOW), rate=26, duration=0.7, life=2.4,
