@@ -54,9 +54,9 @@ def _medallion(colour):
 def _row():
     trail = line((0, -ROW[1] / 2), (0, ROW[1] / 2))
     branch = line((-80, 0), (80, 0))
-    path = group(branch.stroke(CREAM.edge, 5, dash=(1, 11)), trail.stroke(WOOD.dark, 22, cap="butt"),
-                 trail.stroke(WOOD.light, 16, cap="butt"), trail.stroke(WHITE, 4, dash=(7, 12.5)),
-                 _medallion(PURPLE))
+    path = group(branch.stroke(CREAM.edge, 5, dash=(1, 11)),
+                 trail.stroke(WOOD.dark, 22, cap="butt"), trail.stroke(WOOD.light, 16, cap="butt"),
+                 trail.stroke(WHITE, 4, dash=(7, 12.5)), _medallion(PURPLE))
     return panel("listmode", ROW, image("tiao", Picture(None, 180, ROW[1], path), z=-3),
                  _reward_button("Button_nol", -COLUMN_X), _reward_button("Button_vip", COLUMN_X),
                  bold_text("level", "1", 40, "#4A1238", at=(0, 3)), visible=False)

@@ -80,7 +80,8 @@ def _settings():
               (button(name, ui.button(172, 60, CARAMEL, words), corner_at=(x, 98))
                for name, words, x in links),
               text("banzi_1", "Pebbly Flash", 20, corner_at=(360, 56)),
-              button("Button_5", ui.close_button(), corner_at=(650, FOOT + FULL - 24), enter="pop")),
+              button("Button_5", ui.close_button(), corner_at=(650, FOOT + FULL - 24),
+                     enter="pop")),
         opens=(0, 40), closes=(70, 90))
 
 
@@ -99,7 +100,8 @@ def _quit_page():
                      at=(0, 90), touch=False)
     return Layout("csb/quit_layer.csb",
                   image("quitbg", ui.panel(*QUIT_PANEL), title("Quit level?", QUIT_PANEL), warnings,
-                        button("Button_1", ui.button(400, 104, ui.GO, "Keep playing"), at=(0, -160)),
+                        button("Button_1", ui.button(400, 104, ui.GO, "Keep playing"),
+                               at=(0, -160)),
                         button("Button_2", ui.button(220, 74, RED, "Quit"), at=(0, -276))),
                   opens=(0, 35))
 

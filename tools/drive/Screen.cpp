@@ -9,6 +9,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Widget.h"
 
 namespace drive {
 
@@ -78,8 +79,11 @@ Node* findShown(std::string_view name) {
     std::vector<Node*> nodes = shownNodes();
     std::erase_if(nodes, [&](Node* node) { return !endsPath(node, name); });
     const Rect window{{0, 0}, windowSize()};
-    std::ranges::stable_partition(
-        nodes, [&](Node* node) { return window.contains(node->boxInWindow().centre()); });
+    std::ranges::stable_partition(nodes, [&](Node* node) {
+        const Vec2 centre = node->boxInWindow().centre();
+        const auto* widget = dynamic_cast<Widget*>(node);
+        return window.contains(centre) && (!widget || widget->isReachableAt(centre));
+    });
     return nodes.empty() ? nullptr : nodes.front();
 }
 
