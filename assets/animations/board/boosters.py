@@ -64,7 +64,7 @@ def _windmill():
 def _propeller():
     rig, bob = Skeleton("fly"), 0.8
     light(rig, "halo", glow(170, YELLOW.light))
-    rig.part("cabin", propeller.cabin())
+    rig.part("cabin", propeller.cabin().outlined(WHITE, 8))
     hub = 0, propeller.ROTOR_HEIGHT
     rig.part("disc", ellipse(122, 20).fill(SKY.light, 0.55).blurred(3), "cabin", hub)
     rig.part("rotor", propeller.rotor(), "cabin", hub)
@@ -72,7 +72,7 @@ def _propeller():
                               "cabin.offset": wave(bob, (0, -8), (0, 14)),
                               "halo.opacity": wave(bob, 90, 230)})
     rig.animate("Heli2", bob, {"rotor.scale": wave(bob, (1, 1), (-1, 1), cycles=6),
-                               "cabin.rotation": wave(bob, -6, 20), "cabin.scale": held(1.15),
+                               "cabin.rotation": wave(bob, -6, 20), "cabin.scale": held(1.45),
                                "halo.opacity": held(130)})
     return rig
 
