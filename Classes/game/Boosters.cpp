@@ -51,6 +51,7 @@ void GameKernel::initTool() {
         Button* button = m_toolButtons[tool] = add(Button::create("game/tool_dizuo.png"), kButtonZ,
                                                    toolBarSlot(1 + 2 * tool) + Vec2(15, 0));
         button->setName(format("tool_%d", tool + 1));
+        button->setScale(m_boardScale);
         button->onTouch([this, tool](Widget*, TouchEvent event) {
             if (event == TouchEvent::Began) onToolPressed(tool);
         });

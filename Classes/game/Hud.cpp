@@ -65,6 +65,7 @@ void GameKernel::buildHud(const HudStyle& style) {
 void GameKernel::initMascot() {
     m_mascot = add(SpinAnimation::create("petskin", Mascot::kIdle, Play::Loop), kMascotZ,
                    {150, m_topPanel->position().y + 15});
+    m_mascot->add(Sprite::create("game/cushion.png"), -1);
     const auto [narrower, wider] = std::minmax(m_visSize.width, kDesignSize.width);
     m_mascot->setScale(narrower / wider * (1 - bannerHeight() / kDesignSize.height));
 
@@ -76,7 +77,8 @@ void GameKernel::initMascot() {
 
 void GameKernel::initMovePanel(const HudStyle& style) {
     m_movePanel = add(Sprite::create("game/move.png"));
-    m_movePanel->setPosition(m_visSize.at(1, 1) - m_movePanel->size().centre() -
+    m_movePanel->setScale(m_boardScale);
+    m_movePanel->setPosition(m_visSize.at(1, 1) - m_movePanel->size().centre() * m_boardScale -
                              Vec2(style.movePanelMargin, 30));
     const auto addLabel = [this](const std::string& text, TextStyle textStyle, Vec2 position) {
         return m_movePanel->add(Label::create(text, std::move(textStyle)), 0, position);
@@ -128,6 +130,7 @@ Vec2 GameKernel::movesCounterPoint() const {
 void GameKernel::initPause() {
     m_pauseButton = add(Button::create("game/btn_set.png"), kToolBarZ, toolBarSlot(7));
     m_pauseButton->setName("pause");
+    m_pauseButton->setScale(m_boardScale);
     m_pauseButton->setTouchable(false);
     Node* symbol =
         m_pauseButton->add(Sprite::create("game/btn_set1.png"), 0, m_pauseButton->size().centre());

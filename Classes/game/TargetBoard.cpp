@@ -7,10 +7,16 @@
 
 namespace {
 
-// From one icon to the next, by the number of targets.
-constexpr std::array<float, kMaxTargets + 1> kBoardPitch{0, 0, 150, 122, 100};
+struct BasketRow {
+    float middle = 75;  // right of the window's centre
+    float pitch = 0;
+    float scale = 1;
+};
+
+// By the number of targets. A longer row grows to the left, clear of the moves panel.
+constexpr std::array<BasketRow, kMaxTargets + 1> kBasketRows{
+    {{}, {}, {.pitch = 150}, {38, 112, 0.95f}, {20, 90, 0.8f}}};
 constexpr std::array<float, kMaxTargets + 1> kIntroPitch{0, 0, 180, 150, 125};
-constexpr float kBasketWidth = 116;
 constexpr int kIntroIconZ = 52;
 constexpr int kBurstZ = 999;
 
@@ -45,21 +51,24 @@ void GameKernel::initAniTarget(Skeleton* intro) {
 }
 
 void GameKernel::initTarget() {
-    const Vec2 middle{m_visSize.width / 2 + 75, m_topPanel->position().y - 20};
-    const float pitch = kBoardPitch[m_targetCount] * (m_targetCount > 2 ? m_boardScale : 1);
-    const float basketScale = m_targetCount > 2 ? std::min(1.0f, pitch / kBasketWidth) : 1;
+    const BasketRow& row = kBasketRows[m_targetCount];
+    const float basketScale = row.scale * m_boardScale;
 
     for (int i = 0; i < m_targetCount; ++i) {
         m_remaining[i] = m_shownRemaining[i] = m_targets[i].num;
-        const Vec2 at = m_targetPos[i] = middle + Vec2(offsetInRow(i, m_targetCount, pitch), 0);
+        const float offCentre = row.middle + offsetInRow(i, m_targetCount, row.pitch);
+        const Vec2 at = m_targetPos[i] = {m_visSize.width / 2 + offCentre * m_boardScale,
+                                          m_topPanel->position().y - 20};
+        const Vec2 back = at + Vec2(2, -10) * basketScale;
+        const Vec2 front = at + Vec2(0, -30) * basketScale;
         const TargetIcon look = TargetIcon::of(m_targets[i].type);
 
-        add(Sprite::create("game/target2.png"), 0, at + Vec2(2, -10))->setScale(basketScale, 1);
+        add(Sprite::create("game/target2.png"), 0, back)->setScale(basketScale);
         m_targetIcons[i] = add(Sprite::create(look.picture), 0, at);
-        add(Sprite::create("game/target1.png"), 0, at + Vec2(0, -30))->setScale(basketScale, 1);
+        add(Sprite::create("game/target1.png"), 0, front)->setScale(basketScale);
         m_targetLabels[i] =
             add(Label::create(std::to_string(m_targets[i].num), gameFont(32, {kTextBrown, 3})), 0,
-                at + Vec2(0, -30));
+                front);
 
         m_targetIcons[i]->setScale(0);
         m_targetIcons[i]->run(sequence(

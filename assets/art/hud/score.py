@@ -1,9 +1,9 @@
 """What stands above the board: the moves panel with its score bar, and the targets' baskets."""
 
 from art import icons
-from art.kit import (CARAMEL, CREAM, NIGHT, ROSE, SNOW, WHITE, WOOD, YELLOW, Picture, ellipse,
-                     glossy, ground_shadow, group, lettering, line, linear, path, pill, rect,
-                     shaded, star, tube, ui)
+from art.kit import (CARAMEL, CREAM, GOLD, NIGHT, ROSE, SKY, SNOW, WHITE, WOOD, YELLOW, Picture,
+                     ellipse, glossy, ground_shadow, group, lettering, line, linear, path, pill,
+                     rect, shaded, star, tube, ui)
 
 PANEL_SIZE = (200, 190)
 BAR_SIZE = (150, 18)
@@ -57,7 +57,15 @@ def ledge():
     return group(awning.scaled(1, 0.72).at(0, 70).shadowed(5, 3, 0.3), top, grain, front)
 
 
+def cushion():
+    """The mascot's seat, which reaches down to the ledge from the picture's middle."""
+    pillow = path("M-92 -12 Q0 -24 92 -12 Q104 10 98 36 Q0 48 -98 36 Q-104 10 -92 -12 Z")
+    piping = path("M-101 14 Q0 30 101 14").stroke(GOLD.base, 3, dash=(7, 6))
+    return ground_shadow(220).at(0, 36) + shaded(pillow, SKY, edge=2, inside=piping)
+
+
 def assets():
+    yield Picture("game/cushion.png", 260, 150, cushion())
     yield Picture("game/bg.png", 720, 120, ledge().at(360, 0), corner=True)
     yield Picture("game/move.png", *PANEL_SIZE, moves_panel())
     yield Picture("game/jindutiao_.png", 176, 46, ui.bar_track(*BAR_SIZE))
