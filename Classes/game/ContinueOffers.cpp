@@ -34,7 +34,7 @@ constexpr int kLaterPrice = 400;  // with a colour bomb
 enum Page { kFirstOfferPage, kStreakWarningPage, kLaterOfferPage };
 
 bool isHardStage() {
-    return GameScene::g_sceneType == 1;
+    return GameScene::g_sceneType == GameScene::kHardStage;
 }
 
 }  // namespace

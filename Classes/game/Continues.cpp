@@ -98,7 +98,7 @@ void GameKernel::hasVideo(int moves) {
 
 void GameKernel::watchVideoForMoves() {
     if (!m_inputOn || m_won) return;
-    const bool hard = GameScene::g_sceneType == 1;
+    const bool hard = GameScene::g_sceneType == GameScene::kHardStage;
     SDKUtil* sdk = SDKUtil::getInstance();
     sdk->addUserEvent("event", hard ? "arena_5moves_prop_click" : "5moves_ad_click");
     const auto reward = [=, this] {

@@ -48,7 +48,8 @@ const GameKernel::Guide* GameKernel::levelGuide() const {
         {41, {{SwipesDown, "Match next to the Chocolate to smash it.", High}}},
         {51, {{SwipesDown, "Knock  down the Jar to spread the Honey.", High}}},
     };
-    if (GameScene::g_sceneType != 0 || key::rankMode.get() || m_guideSkipped) return nullptr;
+    if (GameScene::g_sceneType != GameScene::kLevel || key::rankMode.get() || m_guideSkipped)
+        return nullptr;
     const auto found = std::ranges::find(guides, m_level, &Guide::level);
     return found == guides.end() ? nullptr : &*found;
 }

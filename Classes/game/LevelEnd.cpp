@@ -44,6 +44,8 @@ bool GameKernel::checkGame() {
     if (!checkWin() && m_moves > 0) return false;
 
     m_inputOn = false;
+    toolOver();
+    stopHints();
     if (!checkWin()) {
         logLine("----- you are Lose ! -------");
         after(0.5f, [this] {

@@ -34,7 +34,7 @@ float GameKernel::initBringTools() {
     if (!free.empty() && spendPreLevelBooster(kLineAndBomb)) bringLineAndBomb();
     if (!free.empty() && spendPreLevelBooster(kColourBomb)) bring(Special::ColourBomb);
     if (!free.empty() && std::exchange(LevelScene::freeBoots, 0) == 1) bringLineAndBomb();
-    if (GameScene::g_sceneType == 0) {
+    if (GameScene::g_sceneType == GameScene::kLevel) {
         const int streak = std::min<int>(key::winStreak.get(), kStreakSpecials.size());
         for (int win = 0; win < streak; ++win) bring(kStreakSpecials[win]);
     }

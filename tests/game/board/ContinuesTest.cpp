@@ -1,0 +1,136 @@
+#include "Classes/game/ContinueOffers.h"
+#include "Classes/sdk/SDKUtil.h"
+#include "Classes/utils/StoreKeys.h"
+#include "tests/support/BoardTest.h"
+
+namespace {
+
+constexpr int kLevelWithRevive = 9;
+
+class ContinuesTest : public BoardTest {
+protected:
+    void playWithMoves(int moves, int level = kPlainLevel) {
+        play({". . . .", "21 . . .", "31 . . .", "21 . . .", "41 . . ."},
+             {{"move", std::to_string(moves)}}, level);
+    }
+
+    // Spends the last move on the line at the bottom.
+    void runOut() {
+        ASSERT_TRUE(drive::settle(game));
+        board().m_moves = 1;
+        drive::tapCell(game, {0, 0});
+        ASSERT_TRUE(game.waitUntil([] { return ContinueOffer::on(board()) != nullptr; }, 10));
+        game.wait(1);
+    }
+
+    static int colourBombs() {
+        return board().cellsWhere([](Cell cell) { return pieceAt(cell) == "10"; }).size();
+    }
+};
+
+TEST_F(ContinuesTest, CoinsBuyThreeMovesOnceATapAndCostMoreTheSecondTime) {
+    launchWith({{"_money", 750}});
+    playWithMoves(1);
+    runOut();
+    while (drive::findShown("Button_3")) game.tap("Button_3");
+    EXPECT_EQ(saved("_money"), 450);
+    finishTurn();
+    EXPECT_EQ(board().m_moves, 3);
+    EXPECT_EQ(colourBombs(), 0);
+
+    runOut();
+    EXPECT_EQ(drive::findShown("Button_2"), nullptr);
+    EXPECT_THAT(texts(), Contains("400"));
+    game.tap("Button_3");
+    finishTurn();
+    EXPECT_EQ(saved("_money"), 50);
+    EXPECT_EQ(colourBombs(), 1);
+
+    runOut();
+    game.tap("Button_3");
+    expectPopup("ShopLayer2");
+    EXPECT_EQ(saved("_money"), 50);
+    EXPECT_NE(ContinueOffer::on(board()), nullptr);
+}
+
+TEST_F(ContinuesTest, AVideoAddsItsMovesOnceHoweverOftenItIsReported) {
+    playWithMoves(1);
+    runOut();
+    game.host().setAnswer("hasVideo", false);
+    game.tap("Button_2");
+    EXPECT_THAT(texts(), Contains(kNoVideoMessage));
+
+    game.host().setAnswer("hasVideo", true);
+    game.tap("Button_2");
+    for (int report = 0; report < 3; ++report) game.answerVideo(1);
+    finishTurn();
+    EXPECT_EQ(board().m_moves, 3);
+    EXPECT_EQ(board().find("out_of_layer"), nullptr);
+}
+
+TEST_F(ContinuesTest, AStreakIsWarnedOfAndAVideoAfterGivingUpAddsNothing) {
+    playWithMoves(1);
+    key::winStreak.set(2);
+    runOut();
+    game.tap("Button_2");
+    game.wait(1.5);
+    game.tap("Button_1");
+    EXPECT_EQ(key::winStreak.get(), 2);
+    game.tap("Button_1");
+    EXPECT_EQ(key::winStreak.get(), 0);
+
+    game.answerVideo(1);
+    expectPopup("LoseLayer");
+    game.wait(3);
+    EXPECT_EQ(board().m_moves, 0);
+    EXPECT_FALSE(board().m_inputOn);
+}
+
+TEST_F(ContinuesTest, TheReviveGiftIsStoredAtOnceAndOfferedOnlyOnce) {
+    playWithMoves(1, kLevelWithRevive);
+    runOut();
+    game.tap("Button_pay");
+    EXPECT_THAT(hostCalls(), Contains("buyGoods(14)"));
+    game.answerPurchase(1, PurchaseItem::ReviveGift2);
+    EXPECT_THAT((std::array{saved("_tool1"), saved("_tool2"), saved("_money")}),
+                ElementsAre(5, 5, 2500));
+    finishTurn();
+    EXPECT_EQ(board().m_moves, 5);
+
+    board().toolOver();  // the new hammers have selected themselves
+    runOut();
+    EXPECT_EQ(drive::findShown("Button_pay"), nullptr);
+}
+
+TEST_F(ContinuesTest, APurchaseThatArrivesAfterTheGiftWasClosedStillRevives) {
+    playWithMoves(1, kLevelWithRevive);
+    runOut();
+    game.tap("Button_pay");
+    game.tap("Button_x");
+    game.wait(1);
+    EXPECT_NE(drive::findShown("Button_3"), nullptr);
+    game.answerPurchase(1, PurchaseItem::ReviveGift2);
+    finishTurn();
+    EXPECT_EQ(board().m_moves, 5);
+    EXPECT_EQ(ContinueOffer::on(board()), nullptr);
+}
+
+TEST_F(ContinuesTest, TheVideoButtonAtFiveMovesPaysOnceAndNotUnderAnOffer) {
+    for (const bool runsOutFirst : {false, true}) {
+        playWithMoves(6);
+        tap({0, 0});
+        game.wait(3.5);
+        game.host().forgetCalls();
+        game.tap("video_moves");
+        EXPECT_THAT(hostCalls(), Contains("showVideo(Video_Moves5Video)"));
+        game.wait(1.5);
+        if (runsOutFirst) runOut();
+        game.answerVideo(1);
+        game.answerVideo(1);
+        game.wait(3);
+        EXPECT_EQ(board().m_moves, runsOutFirst ? 0 : 8);
+        EXPECT_EQ(board().m_inputOn, !runsOutFirst);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "Classes/utils/PropSystem.h"
+#include "Classes/utils/StoreKeys.h"
+#include "tests/support/BoardTest.h"
+
+namespace {
+
+// The guide's first move is at the top, its second at the bottom; the line is not part of it.
+const BoardRows kTwoSteps{"1 1 2+grade_1_2 1+grade_1_2", ". . . 41", "3 3 2+grade_2_2 3+grade_2_2"};
+
+using GuidesTest = BoardTest;
+
+TEST_F(GuidesTest, OnlyTheShownMoveGetsThroughAndTheGuideComesOnce) {
+    play(kTwoSteps, {}, 1);
+    tap({3, 1});
+    swap({3, 0}, {2, 0});
+    game.tap("pause");
+    EXPECT_EQ(board().m_moves, 20);
+    EXPECT_THAT(popups(), IsEmpty());
+
+    swap({3, 2}, {2, 2});
+    EXPECT_EQ(board().m_moves, 19);
+    EXPECT_EQ(drive::findShown("grade_hand"), nullptr);
+    play(kTwoSteps, {}, 1);
+    EXPECT_FALSE(board().m_guideOn);
+}
+
+TEST_F(GuidesTest, TheSecondStepWaitsForTheFirstAlsoWhenBoostersAreUnlockedMeanwhile) {
+    play(kTwoSteps, {}, 31);
+    game.wait(1);
+    EXPECT_THAT(board().m_toolCount, ElementsAre(0, 0, 0));
+    EXPECT_TRUE(key::guideShown(25).get());
+    EXPECT_THAT(texts(), Contains("Match to spread the honey everywhere."));
+    swap({3, 2}, {2, 2});
+    EXPECT_THAT(texts(), Contains("Try it again."));
+    swap({3, 0}, {2, 0});
+    EXPECT_FALSE(board().m_guideOn);
+}
+
+TEST_F(GuidesTest, SkippingEndsEveryStep) {
+    play(kTwoSteps, {}, 31);
+    game.tap("skip");
+    swap({3, 0}, {2, 0});
+    EXPECT_EQ(board().m_moves, 19);
+    EXPECT_FALSE(board().m_guideOn);
+    EXPECT_TRUE(key::guideShown(31).get());
+}
+
+TEST_F(GuidesTest, ANewBoosterComesWithThreeUsesAndIsTriedAtOnce) {
+    play({". . 41", ". 3+grade_2_2 ."}, {}, 13);
+    game.wait(1);
+    EXPECT_EQ(saved("_tool2"), 3);
+    tap({2, 1});
+    EXPECT_THAT(texts(), Contains("Another new magic Hammer!"));
+
+    game.tap("tool_2");
+    game.tap("tool_2");
+    tap({0, 0});
+    EXPECT_THAT(texts(), Contains("This removes an entire row and column of candies!"));
+    tap({1, 0});
+    EXPECT_EQ(saved("_tool2"), 2);
+    EXPECT_EQ(board().m_moves, 20);
+    EXPECT_THAT(hostCalls(),
+                testing::IsSupersetOf({"FirebaselogEvent(tutorial_begin, 13, , )",
+                                       "FirebaselogEvent(tutorial_complete, 13, , )"}));
+    game.tap("pause");
+    expectPopup("SetLayer");
+}
+
+TEST_F(GuidesTest, AtFourMovesASpotlightSuggestsABoosterWithoutBlockingTheBoard) {
+    play({"21 .", "41 ."}, {{"move", "5"}}, 9);
+    tap({0, 0});
+    EXPECT_NE(board().find("grade_cicle"), nullptr);
+    game.tap("tool_1");
+    expectPopup("PropLayer");
+    game.wait(1);
+    EXPECT_EQ(board().find("grade_clip"), nullptr);
+}
+
+}  // namespace
