@@ -40,10 +40,13 @@ Renderer::Renderer()
 
 void Renderer::drawFrame(Size window, Rect view) {
     m_toPixels = placement(view.origin, 0, view.size.at(1, 1) / windowSize().at(1, 1));
-    m_clip = {toWholePixels({view.origin, view.origin + view.size.at(1, 1)})};
+    const Bounds bounds = toWholePixels({view.origin, view.origin + view.size.at(1, 1)});
+    Clip wholeView{.bounds = bounds, .region = ClipRegion{bounds}};
+    m_clip = &wholeView;
     m_cleanBits = 0;
     m_batch.beginFrame(window);
     stage().render(*this);
+    m_clip = nullptr;
     m_batch.flush();
     m_textures.endFrame();
 }
@@ -59,13 +62,13 @@ void Renderer::drawPart(const DrawState& state, const Picture& picture, const Re
         quad.texels[index] = picture.area.origin + picture.size().at(at.x, 1 - at.y);
     }
     quad.bounds = boundsOf(quad.corners);
-    if (quad.bounds.within(m_clip.bounds).isEmpty()) return;
+    if (quad.bounds.within(m_clip->bounds).isEmpty()) return;
 
     quad.version = {picture.image, halvingsFor(picture, toPixels, box.size), brush.grey};
     quad.tint = premultiplied(state.tint);
     if (m_mask) return m_mask->push_back(quad);
     if (brush.blend == Blend::Additive) quad.tint.a = 0;
-    submit(quad, {m_clip});
+    submit(quad, {regionOf(*m_clip)});
 }
 
 void Renderer::fill(const DrawState& state, const Rect& box) {
@@ -92,50 +95,54 @@ void Renderer::submit(const Quad& quad, Material material) {
 void Renderer::clip(const std::function<void()>& mask, const std::function<void()>& content,
                     float alphaThreshold, bool inverted) {
     if (m_mask) return content();  // a mask is not itself clipped
-    std::vector<Quad> quads;
-    m_mask = &quads;
+    Clip clip{m_clip, m_clip->bounds, {}, alphaThreshold, inverted};
+    m_mask = &clip.mask;
     mask();
     m_mask = nullptr;
-    if (quads.empty()) return inverted ? content() : void();
+    if (clip.mask.empty()) return inverted ? content() : void();
 
-    const ClipRegion outer = m_clip;
     if (!inverted) {
-        Bounds reach = quads.front().bounds;
-        for (const Quad& quad : quads) reach = reach.with(quad.bounds);
-        m_clip.bounds = toWholePixels(reach.within(outer.bounds));
+        Bounds reach = clip.mask.front().bounds;
+        for (const Quad& quad : clip.mask) reach = reach.with(quad.bounds);
+        clip.bounds = toWholePixels(reach.within(clip.bounds));
     }
-    if (inverted || !isSolidBox(quads, alphaThreshold)) {
-        narrowByStencil(quads, alphaThreshold, inverted);
-    }
+    m_clip = &clip;
     content();
-    m_clip = outer;
+    m_clip = clip.outer;
+}
+
+// The mask reaches the stencil only now, so a clip round nothing visible costs no call.
+const ClipRegion& Renderer::regionOf(Clip& clip) {
+    if (clip.region) return *clip.region;
+    ClipRegion& region = clip.region.emplace(regionOf(*clip.outer));
+    region.bounds = clip.bounds;
+    if (!clip.inverted && isSolidBox(clip)) return region;
+
+    const GLuint bit = takeStencilBit(region.testedBits);
+    if (bit == 0) return region;
+    for (const Quad& quad : clip.mask) {
+        submit(quad, {.clip = region, .maskBit = bit, .maskThreshold = clip.alphaThreshold});
+    }
+    region.testedBits |= bit;
+    if (!clip.inverted) region.wantedBits |= bit;
+    return region;
 }
 
 // Such a mask needs no stencil: its bounds are all there is to it.
-bool Renderer::isSolidBox(const std::vector<Quad>& mask, float alphaThreshold) {
-    const Quad& quad = mask.front();
+bool Renderer::isSolidBox(const Clip& clip) {
+    const Quad& quad = clip.mask.front();
     const auto& [first, second, third, fourth] = quad.corners;
     const bool upright =
         first.y == second.y && second.x == third.x && third.y == fourth.y && fourth.x == first.x;
-    return mask.size() == 1 && upright && quad.tint.a > 255 * alphaThreshold &&
+    return clip.mask.size() == 1 && upright && quad.tint.a > 255 * clip.alphaThreshold &&
            m_textures.place(quad.version).opaque;
-}
-
-void Renderer::narrowByStencil(const std::vector<Quad>& mask, float alphaThreshold, bool inverted) {
-    const GLuint bit = takeStencilBit();
-    if (bit == 0) return;
-    for (const Quad& quad : mask) {
-        submit(quad, {.clip = m_clip, .maskBit = bit, .maskThreshold = alphaThreshold});
-    }
-    m_clip.testedBits |= bit;
-    if (!inverted) m_clip.wantedBits |= bit;
 }
 
 // Every clip takes a fresh bit, so the stencil is cleared only when they have run out.
 // There is none for a ninth clip within eight others.
-GLuint Renderer::takeStencilBit() {
+GLuint Renderer::takeStencilBit(GLuint bitsInUse) {
     if (m_cleanBits == 0) {
-        m_cleanBits = kStencilBits & ~m_clip.testedBits;
+        m_cleanBits = kStencilBits & ~bitsInUse;
         m_batch.clearStencil(m_cleanBits);
     }
     const GLuint lowest = m_cleanBits & -m_cleanBits;

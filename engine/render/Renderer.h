@@ -26,6 +26,15 @@ private:
         Color tint;  // premultiplied
     };
 
+    struct Clip {
+        Clip* outer = nullptr;
+        Bounds bounds{};
+        std::vector<Quad> mask{};
+        float alphaThreshold = 0;
+        bool inverted = false;
+        std::optional<ClipRegion> region{};  // once something has been drawn inside
+    };
+
     float density() const override { return m_toPixels[1].y; }
     void drawPart(const DrawState& state, const Picture& picture, const Rect& box,
                   const Corners& part, Brush brush) override;
@@ -34,15 +43,15 @@ private:
               float alphaThreshold, bool inverted) override;
 
     void submit(const Quad& quad, Material material);
-    bool isSolidBox(const std::vector<Quad>& mask, float alphaThreshold);
-    void narrowByStencil(const std::vector<Quad>& mask, float alphaThreshold, bool inverted);
-    GLuint takeStencilBit();
+    const ClipRegion& regionOf(Clip& clip);
+    bool isSolidBox(const Clip& clip);
+    GLuint takeStencilBit(GLuint bitsInUse);
 
     QuadBatch m_batch;
     Textures m_textures;
     Image m_white;
     Transform m_toPixels{1};
-    ClipRegion m_clip;
+    Clip* m_clip = nullptr;  // the innermost
     GLuint m_cleanBits = 0;
     std::vector<Quad>* m_mask = nullptr;  // takes the quads while a mask is being drawn
 };

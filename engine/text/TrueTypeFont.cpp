@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr int kSubpixels = 64;  // FreeType's fixed point
+constexpr int kHalfCovered = 127;
 constexpr float kLeastLineHeight = 1.15f;
 constexpr float kLargestPixelSize = 320;
 
@@ -36,6 +37,27 @@ Bitmap toBitmap(const FT_Bitmap& coverage) {
         }
     }
     return bitmap;
+}
+
+// The stroker's border turns inside out in a hole narrower than itself, as in an "8", and leaves a
+// gap there. This fills all that lies well within `reach` of the plain letter.
+void closeGaps(Bitmap& swollen, Bitmap& letter, glm::ivec2 offset, int reach) {
+    const auto fillRow = [&](int y, int from, int to) {
+        if (y < 0 || y >= swollen.height()) return;
+        for (int x = std::max(from, 0); x < std::min(to, swollen.width()); ++x) {
+            swollen.at(x, y) = kWhite;
+        }
+    };
+    for (int y = 0; y < letter.height(); ++y) {
+        for (int x = 0; x < letter.width(); ++x) {
+            const int start = x;
+            while (letter.at(x, y).a > kHalfCovered) ++x;  // ends at the clear rim at the latest
+            for (int down = -reach; down <= reach && x > start; ++down) {
+                const int aside = std::sqrt(reach * reach - down * down);
+                fillRow(offset.y + y + down, offset.x + start - aside, offset.x + x + aside);
+            }
+        }
+    }
 }
 
 class TrueTypeFont : public Font {
@@ -110,7 +132,7 @@ private:
         if (const auto bitmap = isNew ? rasterise(request, shape.corner) : std::nullopt) {
             const Size size(bitmap->width(), bitmap->height());
             shape.image = std::make_unique<Image>(size, [this, request, &shape] {
-                return rasterise(request, shape.corner).value_or(Bitmap(1, 1));
+                return paint(request, shape.corner).value_or(Bitmap(1, 1));
             });
         }
         return shape;
@@ -132,6 +154,18 @@ private:
             corner = Vec2(drawn->left - 1, drawn->top + 1 - bitmap->height());
         }
         FT_Done_Glyph(glyph);
+        return bitmap;
+    }
+
+    std::optional<Bitmap> paint(Request request, Vec2& corner) {
+        auto bitmap = rasterise(request, corner);
+        if (!bitmap || request.swell == 0) return bitmap;
+        Vec2 plainCorner{};
+        if (auto plain = rasterise({request.letter, request.pixelSize, 0}, plainCorner)) {
+            const glm::ivec2 inset = plainCorner - corner;
+            closeGaps(*bitmap, *plain, {inset.x, bitmap->height() - plain->height() - inset.y},
+                      request.swell / kSubpixels - 1);
+        }
         return bitmap;
     }
 

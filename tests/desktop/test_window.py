@@ -12,7 +12,7 @@ from PIL import Image, ImageChops, ImageGrab
 BUILD = Path(os.environ["PEBBLY_BUILD"])
 PATIENCE = 60
 STAGE = (360, 640)
-PLAY_BUTTON = (180, 490)
+SETTINGS_BUTTON = (40, 552)
 
 
 class PlayerTest(unittest.TestCase):
@@ -91,14 +91,16 @@ class WindowTest(PlayerTest):
         rough = [picture.resize((18, 32)) for picture in (stage, self.title)]
         return ImageChops.difference(*rough).convert("L").getextrema()[1] < 40
 
-    def test_the_mouse_works_in_a_resized_window(self):
+    def test_mouse_and_escape_work_in_a_resized_window(self):
         self.wait_for("title screen", self.shows_title)
         bar = 200
         self.xdotool("windowsize", self.window, STAGE[0] + 2 * bar, STAGE[1])
         self.wait_for("title screen between bars", lambda: self.shows_title(bar))
 
-        self.xdotool("mousemove", bar + PLAY_BUTTON[0], PLAY_BUTTON[1], "click", 1)
-        self.wait_for("change of scene", lambda: not self.shows_title(bar))
+        self.xdotool("mousemove", bar + SETTINGS_BUTTON[0], SETTINGS_BUTTON[1], "click", 1)
+        self.wait_for("settings", lambda: not self.shows_title(bar))
+        self.xdotool("key", "Escape")
+        self.wait_for("way back", lambda: self.shows_title(bar))
 
     def test_minimising_is_the_background_and_closing_is_clean(self):
         self.xdotool("windowunmap", self.window)

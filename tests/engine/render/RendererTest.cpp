@@ -60,7 +60,9 @@ TEST_F(RendererTest, ClipsNestInvertAndHeedTheirThreshold) {
 TEST_F(RendererTest, ClipsLeaveNoTraceInLaterOnes) {
     auto* outer = scene->add(ClippingNode::create(softDisc({300, 300})));
     outer->stencil()->setScale(3);
-    for (int count = 0; count < 20; ++count) outer->add(ClippingNode::create(softDisc({300, 300})));
+    for (int count = 0; count < 20; ++count) {
+        outer->add(ClippingNode::create(softDisc({300, 300})))->add(ColorLayer::create(kBlue));
+    }
     auto* last = outer->add(ClippingNode::create(softDisc({550, 300})));
     last->setInverted(true);
     last->add(ColorLayer::create(kGreen));
@@ -69,6 +71,13 @@ TEST_F(RendererTest, ClipsLeaveNoTraceInLaterOnes) {
     EXPECT_EQ(shot.at({300, 300}), kGreen);
     EXPECT_EQ(shot.at({550, 300}), kBlack);
     EXPECT_EQ(shot.at({20, 20}), kBlack);
+}
+
+TEST_F(RendererTest, AClipRoundNothingVisibleCostsNoCall) {
+    scene->add(box(kRed, {{0, 0}, {10, 10}}));
+    scene->add(ClippingNode::create(softDisc({300, 300})))->add(ColorLayer::create(kClear));
+    scene->add(box(kRed, {{20, 0}, {10, 10}}));
+    EXPECT_EQ(look().drawCalls, 1);
 }
 
 TEST_F(RendererTest, ABoxStencilRunsActionsAndClipsOnAnyScreen) {

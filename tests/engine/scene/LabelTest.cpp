@@ -62,9 +62,9 @@ TEST_F(LabelTest, AnOutlineSurroundsTheLettersAboveTheirShadow) {
     const TextStyle style{.font = kTypeface,
                           .size = 100,
                           .color = kGreen,
-                          .outline = {kRed, 6},
+                          .outline = {kRed, 14},
                           .shadow = {kBlue, {0, -10}}};
-    const Rect place = scene->add(Label::create("HO", style), 0, {300, 300})->boxInWindow();
+    const Rect place = scene->add(Label::create("H8", style), 0, {300, 300})->boxInWindow();
 
     const Snapshot shot = look();
     const auto letters = pixelsOf(shot, kGreen), outline = pixelsOf(shot, kRed);
@@ -77,7 +77,7 @@ TEST_F(LabelTest, AnOutlineSurroundsTheLettersAboveTheirShadow) {
     }
     for (const Vec2 pixel : outline) ASSERT_TRUE(place.contains(pixel));
     EXPECT_NEAR((letters.front().y + letters.back().y) / 2, 300, 2);
-    EXPECT_NEAR(outline.front().y - letters.front().y, 6, 1);
+    EXPECT_NEAR(outline.front().y - letters.front().y, 14, 1);
     EXPECT_NEAR(outline.back().y - pixelsOf(shot, kBlue).back().y, 10, 1);
     EXPECT_EQ(shot.drawCalls, 1);
 }
