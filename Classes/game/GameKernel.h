@@ -114,6 +114,7 @@ public:
     void swapCenter(BaseBox* tapped);
     void changeBoxWithBox(BaseBox* a, BaseBox* b);
     void setMove(int moves);
+    bool guideAllows(Cell cell) const;
     // Removes the guide step that shows on the board node, if there is one.
     void endGuideOverlay();
 

@@ -21,10 +21,6 @@ Cell directionOf(int dx, int dy) {
     return dy > 0 ? kUp : kDown;
 }
 
-bool guideAllows(const GameKernel& board, Cell cell) {
-    return !board.m_guideOn || board.m_guideMask[cell][board.m_guideStep] >= kGuideTouchable;
-}
-
 void addSwapShadow(GameKernel& board, const BaseBox& dragged, Cell other) {
     if (!dragged.isColour()) return;
     Sprite* shadow = Sprite::create(format("box/yingzi%d.png", dragged.type));
@@ -118,7 +114,7 @@ void GameKernel::onTouchesEnded(const Touch&) {
 void GameKernel::swapCenter(BaseBox* dragged, BaseBox* other) {
     // A refused slide asks again with every move of the finger.
     m_swapSoundGate.play(this, kSwapSound, kSwapSeconds);
-    if (!guideAllows(*this, dragged->cell) || !guideAllows(*this, other->cell)) return;
+    if (!guideAllows(dragged->cell) || !guideAllows(other->cell)) return;
 
     m_inputOn = false;
     m_touchArmed = false;
@@ -159,7 +155,7 @@ void GameKernel::judgeSwap(BaseBox* dragged, BaseBox* other) {
 
 void GameKernel::swapCenter(BaseBox* tapped) {
     AudioUtils::playSound(kSwapSound);
-    if (!guideAllows(*this, tapped->cell)) return;
+    if (!guideAllows(tapped->cell)) return;
     endGuideOverlay();
     if (!matchSuper(tapped, nullptr)) return;
     m_inputOn = false;
@@ -188,6 +184,10 @@ void GameKernel::spendSpecialMove() {
 void GameKernel::setMove(int moves) {
     if (m_movesLabel) m_movesLabel->setNumber(moves);
     if (moves == kMovesAtVideoOffer && !m_won && !m_plus5Offered) hasVideo(moves);
+}
+
+bool GameKernel::guideAllows(Cell cell) const {
+    return !m_guideOn || m_guideMask[cell][m_guideStep] >= kGuideTouchable;
 }
 
 void GameKernel::endGuideOverlay() {

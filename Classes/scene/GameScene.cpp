@@ -1,5 +1,6 @@
 #include "Classes/scene/GameScene.h"
 
+#include "Classes/game/AutoPlayer.h"
 #include "Classes/hard/Hard.h"
 #include "Classes/hard/HardGame.h"
 #include "Classes/layer/widgets/Coins.h"
@@ -67,6 +68,7 @@ void GameScene::initUi() {
         sdk.FirebaselogEvent("arena_lv_start", "", std::to_string(Hard::g_curLevel));
     else if (!key::rankMode.get())
         sdk.startLevel(LevelScene::curLevel);
+    if (LevelScene::is_aitest) AutoPlayer::join(*m_board);
     JumpScene::enterUi(this);
 }
 

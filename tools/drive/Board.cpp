@@ -1,5 +1,6 @@
 #include "tools/drive/Board.h"
 
+#include "Classes/game/AutoPlayer.h"
 #include "Classes/hard/Hard.h"
 #include "Classes/scene/GameScene.h"
 #include "Classes/scene/LevelScene.h"
@@ -52,6 +53,30 @@ void tapCell(Driver& game, Cell cell) {
 
 void swapCells(Driver& game, Cell from, Cell to) {
     game.drag(windowPoint(from), windowPoint(to));
+}
+
+Outcome autoplay(Driver& game) {
+    const Ptr<GameKernel> board = &currentBoard();
+    const double start = game.secondsRun();
+    const auto isOver = [&] {
+        return board->checkWin() || (board->m_moves <= 0 && !board->isTurnRunning());
+    };
+    AutoPlayer::join(*board);
+    bool stuck = false;
+    while (!stuck && !isOver()) {
+        const int movesUsed = board->m_movesUsed;
+        stuck = !game.waitUntil([&] { return board->m_movesUsed != movesUsed || isOver(); });
+    }
+    if (!LevelScene::is_aitest) AutoPlayer::leave(*board);
+    return {board->checkWin(), stuck, board->m_movesUsed, board->m_score,
+            game.secondsRun() - start};
+}
+
+int playOutBonus(Driver& game) {
+    constexpr double kLongestBonus = 300;
+    const Ptr<GameKernel> board = &currentBoard();
+    game.waitUntil([&] { return board->m_clearLock; }, kLongestBonus);
+    return board->m_score;
 }
 
 }  // namespace drive

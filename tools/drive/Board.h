@@ -19,4 +19,17 @@ bool settle(Driver& game, double seconds = 60);
 void tapCell(Driver& game, Cell cell);
 void swapCells(Driver& game, Cell from, Cell to);
 
+struct Outcome {
+    bool won = false;
+    bool stuck = false;
+    int movesUsed = 0;
+    int score = 0;
+    double seconds = 0;
+};
+
+// The automatic player plays until the targets are met or the moves are spent.
+Outcome autoplay(Driver& game);
+// Runs a won level's bonus phase to its end; returns the score that the stars are given for.
+int playOutBonus(Driver& game);
+
 }  // namespace drive

@@ -57,6 +57,18 @@ void swapCommand(Driver& game, Arguments& arguments, Json&) {
     swapCells(game, from, cellArgument(arguments));
 }
 
+void autoplayCommand(Driver& game, Arguments& arguments, Json& answer) {
+    const bool withBonus = !arguments.empty();
+    if (withBonus && arguments.word() != "bonus") throw Refusal("expected \"bonus\" or nothing");
+    const Outcome outcome = autoplay(game);
+    answer["won"] = outcome.won;
+    answer["stuck"] = outcome.stuck;
+    answer["movesUsed"] = outcome.movesUsed;
+    answer["score"] = outcome.score;
+    answer["seconds"] = outcome.seconds;
+    if (withBonus && outcome.won) answer["finalScore"] = playOutBonus(game);
+}
+
 }  // namespace
 
 CommandTable boardCommands() {
@@ -67,6 +79,7 @@ CommandTable boardCommands() {
         {"cell", [](Driver& game, Arguments& words, Json&) { tapCell(game, cellArgument(words)); }},
         {"swap", swapCommand},
         {"settle", settleCommand},
+        {"autoplay", autoplayCommand},
         {"board", describeBoard},
     };
 }
