@@ -127,8 +127,9 @@ public:
     bool matchAll(bool mark);
     bool checkSame(Cell cell, int type, int kind) const;
     Match matchAt(Cell cell);
-    // The cells of every match through the cell; those that matches share come more than once.
-    Cells matchedCells(Cell cell);
+    // The cells of the runs that match; where two cross, that cell comes twice.
+    Cells runsThrough(Cell cell);
+    Cells squareThrough(Cell start) const;  // none when there is no square
 
     // ClearPass.cpp
     void doClear(bool refill);
@@ -285,7 +286,6 @@ private:
     template <class Visit>
     int walkRun(Cell start, Cell axis, Visit visit) const;
     Cells runThrough(Cell start, Cell axis) const;
-    Cells squareThrough(Cell start) const;
     void markRuns(Cell cell, const Match& match);
     void buildEff(Cell cell, const Match& match);
     bool matchAutoSquare(Cell cell) const;
@@ -312,6 +312,7 @@ private:
 
     // Hints.cpp and Shuffle.cpp
     int checkAILv(Cell cell);  // grades the match through the cell
+    void matchTipSquare(Cell cell);
     bool checkSwap(BaseBox* a, BaseBox* b, int grade);
     bool checkTip(bool show, int grade);
     bool checkCanMatch(bool show, int grade);

@@ -31,6 +31,7 @@ void leanTowards(BaseBox* piece, Cell other) {
 }  // namespace
 
 void GameKernel::startHints() {
+    unschedule(&GameKernel::showTip);
     schedule(&GameKernel::showTip, kHintSeconds);
 }
 
@@ -44,9 +45,14 @@ int GameKernel::checkAILv(Cell cell) {
     if (!m_boxes[cell]) return -1;
     const Match match = matchAt(cell);
     if (!match.exists()) return kGradeNone;
-    for (Cell matched : matchedCells(cell)) m_hintMark[matched] = true;
+    for (Cell matched : runsThrough(cell)) m_hintMark[matched] = true;
+    matchTipSquare(cell);
     if (match.mark() == Status::BuildColourBomb) return kGradeColourBomb;
     return match.mark() == Status::Clear ? kGradeThree : kGradeSpecial;
+}
+
+void GameKernel::matchTipSquare(Cell cell) {
+    for (Cell corner : squareThrough(cell)) m_hintMark[corner] = true;
 }
 
 bool GameKernel::checkSwap(BaseBox* a, BaseBox* b, int grade) {

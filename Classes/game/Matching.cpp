@@ -117,9 +117,9 @@ Match GameKernel::matchAt(Cell cell) {
     return {matchX(cell, false), matchY(cell, false), matchSquare(cell, false)};
 }
 
-GameKernel::Cells GameKernel::matchedCells(Cell cell) {
+GameKernel::Cells GameKernel::runsThrough(Cell cell) {
     const Match match = matchAt(cell);
-    Cells cells = squareThrough(cell);
+    Cells cells;
     if (match.across >= kRun) std::ranges::copy(runThrough(cell, kRight), back_inserter(cells));
     if (match.upright >= kRun) std::ranges::copy(runThrough(cell, kUp), back_inserter(cells));
     return cells;

@@ -88,7 +88,8 @@ std::optional<float> MoveChooser::worthOfSwapped(const BaseBox& dragged, const B
 }
 
 float MoveChooser::worthOfMatch(Cell cell) {
-    GameKernel::Cells cells = m_board.matchedCells(cell);
+    GameKernel::Cells cells = m_board.runsThrough(cell);
+    std::ranges::copy(m_board.squareThrough(cell), back_inserter(cells));
     if (cells.empty()) return 0;
     sortOutRepeats(cells);
     const bool spreadsGrass =

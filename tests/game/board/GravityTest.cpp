@@ -38,7 +38,9 @@ TEST_F(GravityTest, PiecesFindTheirWayDown) {
         {"held by a bubble", {"1+paopao_11", "0"}, {"1", "-"}},
         {"from a spawner", {"-3", "-2", "0+only_3", "0"}, {"-", "-", "3", "3"}},
         {"preset drops", {"0+only_203 0+only_103"}, {"nut_3 103"}},
-        {"through a portal", {"1 -3", "2+tp_down_1 0+tp_up_1", "0 0"}, {"101 -", "101 1", "- 2"}},
+        {"through a portal",
+         {"1 -3 -3", "2+tp_down_1 -3 0+tp_up_1", "0 -3 0"},
+         {"101 - -", "101 - 1", "- - 2"}},
         {"an entrance without an exit", {"1+tp_down_4", "0"}, {"101", "1"}},
         {"a ring of portals", {"-3", "0+tp_up_1", "1", "0+tp_down_1"}, {"-", "-", "-", "1"}},
     };

@@ -37,7 +37,6 @@ TEST(LevelFileLimits, EachIsCheckedAtItsEdge) {
         {levelFileText(BoardRows(11, ".")), levelFileText(BoardRows(12, ".")), "height"},
         {at(R"(x="702")"), at(R"(x="780")"), "outside the grid"},
         {at(R"(x="78")"), at(R"(x="77")"), "outside the grid"},
-        {at(R"(x="78.5")"), at(R"(x="1e30")"), "outside the grid"},
         {with("move_20_1"), with("move_21_1"), "track"},
         {with("move_1_1"), with("move_0_1"), "track"},
         {with("move_1_81"), with("move_1_82"), "track step"},

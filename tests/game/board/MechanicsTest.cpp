@@ -11,7 +11,11 @@ protected:
     void bench(const std::string& matched, const std::string& below, const std::string& target,
                const std::string& apart = "-3", LevelProperties properties = {}) {
         properties["condition"] = target + ",34:99";
-        play({"5+only_5 6+only_6 7+only_7 -3 51", matched + " -3 -3", below + " -3 " + apart},
+        // On walls, so that nothing drops into their place and no cascade follows.
+        std::string walls;
+        for (const std::string& objects : MyUtils::split(below, " "))
+            walls += "-3+" + objects + " ";
+        play({"5+only_5 6+only_6 7+only_7 -3 51", matched + " -3 -3", walls + "-3 " + apart},
              properties);
     }
     void bench(const std::string& below, const std::string& target) {

@@ -75,10 +75,9 @@ TEST_F(SwapTest, HintPrefersAMoveThatBuildsASpecialAndYieldsToASwap) {
     EXPECT_EQ(pieceAt({2, 2}), "22");
 }
 
-TEST_F(SwapTest, BoardWithoutAMoveIsShuffledRoundItsCagesAndSpecials) {
-    play({".  .  .  .  .", ".  .  .  .  .", "8+cage_11 71+paopao_11 1  .  .", "1  1  .  .  ."},
+TEST_F(SwapTest, BoardWithoutAMoveIsShuffledRoundWhatIsCovered) {
+    open({".  .  .  .  .", ".  .  .  .  .", "8+cage_11  71+paopao_11  .  .  .", ".  .  .  .  ."},
          {{"show", "0:5:5:5:0:0:0:0:0:0"}});
-    startSwap({2, 1}, {2, 0});
     ASSERT_TRUE(game.waitUntil([] { return board().m_shuffleCount > 0; }, 10));
     game.wait(2);
     EXPECT_FALSE(board().m_inputOn);
