@@ -7,6 +7,17 @@ namespace {
 constexpr const char* kTilePicture = "box/double_bg.png";
 constexpr float kPartingDistance = 35;
 
+// A clip for each tile would take three draw calls each, so the tiles share two. They take turns as
+// on a chessboard, because a wheel reaches into the cells beside its own.
+ClippingNode* windowsFor(Cell cell, const Node& ground) {
+    const char* name = (cell.col + cell.row) % 2 == 0 ? "evenWindows" : "oddWindows";
+    if (auto* shared = ground.find<ClippingNode>(name)) return shared;
+    ClippingNode* windows = ClippingNode::create(Node::create());
+    windows->setName(name);
+    windows->setAlphaThreshold(0.5f);
+    return windows;
+}
+
 void showTimesTwo(GameKernel& board, Vec2 point) {
     Sprite* sign = board.add(Sprite::create("box/double_x2.png"), 22, point - Vec2(0, 15));
     sign->setOpacity(230);
@@ -34,12 +45,11 @@ void flyTwins(GameKernel& board, Vec2 start, int type, int target) {
 
 void GameKernel::initDoubleBg(Cell cell) {
     m_doubleTile[cell] = true;
-    Sprite* window = Sprite::create(kTilePicture);
-    window->setScale(0.89f);
-    Sprite* tile = place(Sprite::create(kTilePicture), BoardZ::kGround, cell);
-    ClippingNode* clip = tile->add(ClippingNode::create(window), 0, {44, 44});
-    clip->setAlphaThreshold(0.5f);
-    m_doubleSprites[cell] = clip->add(Sprite::create("box/double_zhuan.png"), 3);
+    place(Sprite::create(kTilePicture), BoardZ::kGround, cell);
+    // Added anew, so that it lies in front of this tile as well.
+    ClippingNode* windows = m_pieceClip->add(windowsFor(cell, *m_pieceClip), BoardZ::kGround);
+    windows->stencil()->add(Sprite::create(kTilePicture), 0, getPoint(cell))->setScale(0.89f);
+    m_doubleSprites[cell] = windows->add(Sprite::create("box/double_zhuan.png"), 0, getPoint(cell));
 }
 
 bool GameKernel::doDouble(Cell cell, int type) {
