@@ -10,6 +10,11 @@ namespace {
 constexpr int kFlyerZ = 20;
 constexpr int kJam = kFloors + kJamFloor;
 
+// How large a flyer gets, in sizes of its icon.
+constexpr float kLeapScale = 2.5f;
+constexpr float kHangScale = 1.8f;
+constexpr float kMilkScale = 1.2f;
+
 // A piece is credited by its bare type, a sugared one by its type in the sugar family.
 bool countsFor(int target, int code) {
     if (familyOf(target) == kColours) return code == variantOf(target);
@@ -130,6 +135,7 @@ void GameKernel::boxCollect(int target, Cell cell, int code, Node* flyer, float 
         sequence(delay(wait),
                  ease(Ease::in(1.1f),
                       together(sequence(delay(0.5f), flight), jumpBy(0.3f, {0, 5}, 30), wobble(),
-                               isMilk ? swell(size, 1.2f, 1.2f) : swell(size, 2.5f, 1.8f))),
+                               isMilk ? swell(size, kMilkScale, kMilkScale)
+                                      : swell(size, kLeapScale, kHangScale))),
                  call([this, target] { landOnTarget(target); }), removeSelf()));
 }

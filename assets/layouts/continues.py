@@ -49,7 +49,8 @@ def _out_of_moves():
 
 
 def _gift_panel(tools, coins, heap, colour):
-    hero = group(fox("cheer").scaled(0.9).at(-150, 132), icons.extra_moves(5).scaled(1.9).at(120, 0),
+    hero = group(fox("cheer").scaled(0.9).at(-150, 132),
+                 icons.extra_moves(5).scaled(1.9).at(120, 0),
                  ui.sparkles((220, -84, 20), (20, -90, 14), (214, 86, 13)))
     goods = ((icons.tool(1), f"x{tools}"), (icons.tool(2), f"x{tools}"),
              (icons.coins(heap), str(coins)), (icons.no_ads(), "No ads"))
