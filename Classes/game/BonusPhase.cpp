@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kCometScore = 1000;
 constexpr int kCometScoreShownAtOnce = 800;  // the counter rolls the rest
-constexpr int kSkippedMoveScore = 2000;
+constexpr int kUnusedMoveScore = 2000;
 constexpr int kSpecialsPerFiring = 3;
 constexpr std::array kCometSpecials{Special::Horizontal, Special::Vertical, Special::Bomb};
 constexpr float kCometGap = 0.1f;
@@ -65,7 +65,9 @@ void GameKernel::harvestTime() {
         turnStep(kCometGap * comet, [=, this] { sendBonusComet(cell, special); });
     }
     turnStep(kCometGap * m_moves + 1, [this] {
-        --m_moves;
+        // The firing takes a move; a small board may have had no piece for some others.
+        if (--m_moves >= 0) payUnusedMoves();
+        m_moves = -1;
         doHarvest();
     });
 }
@@ -87,6 +89,11 @@ void GameKernel::sendBonusComet(Cell cell, Special special) {
         piece->run(sequence(delay(0.1f), scaleTo(0.2f, 1.3f), scaleTo(0.1f, 1)));
         showFlash(cell);
     });
+}
+
+void GameKernel::payUnusedMoves() {
+    m_score += kUnusedMoveScore * std::exchange(m_moves, 0);
+    setMove(0);
 }
 
 void GameKernel::doHarvest() {
@@ -114,10 +121,7 @@ void GameKernel::TapToSkip() {
 
 void GameKernel::skipBonus() {
     if (std::exchange(m_clearLock, true)) return;
-    if (m_moves > 0) {
-        m_score += kSkippedMoveScore * std::exchange(m_moves, 0);
-        setMove(0);
-    }
+    if (m_moves > 0) payUnusedMoves();
     m_bonusBanner->setVisible(false);
     if (Node* cover = findByTag(kResultCoverTag)) cover->remove();
     stopActions();

@@ -2,6 +2,7 @@
 
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/Hud.h"
+#include "Classes/layer/flow/Attempt.h"
 #include "Classes/layer/flow/LoseLayer.h"
 #include "Classes/layer/store/ShopLayer2.h"
 #include "Classes/layer/widgets/PopupTags.h"
@@ -32,10 +33,6 @@ constexpr ReviveGift::Pack kLargePack{
 constexpr int kFirstPrice = 300;
 constexpr int kLaterPrice = 400;  // with a colour bomb
 enum Page { kFirstOfferPage, kStreakWarningPage, kLaterOfferPage };
-
-bool isHardStage() {
-    return GameScene::g_sceneType == GameScene::kHardStage;
-}
 
 }  // namespace
 
@@ -175,8 +172,7 @@ void OutOfMovesOffer::giveUp() {
             return pages->scrollToPage(kStreakWarningPage);
         }
         if (Node* offer = pages->item(kFirstOfferPage)) offer->setVisible(false);
-        key::winStreak.set(0);
-        key::winStreakShown.set(0);
+        endWinStreak();
     }
 
     settle();

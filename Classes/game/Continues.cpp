@@ -2,8 +2,8 @@
 #include "Classes/game/ContinueOffers.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/Hud.h"
+#include "Classes/layer/flow/Attempt.h"
 #include "Classes/layer/widgets/RewardShow.h"
-#include "Classes/scene/GameScene.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/MyLabel.h"
@@ -98,7 +98,7 @@ void GameKernel::hasVideo(int moves) {
 
 void GameKernel::watchVideoForMoves() {
     if (!m_inputOn || m_won) return;
-    const bool hard = GameScene::g_sceneType == GameScene::kHardStage;
+    const bool hard = isHardStage();
     SDKUtil* sdk = SDKUtil::getInstance();
     sdk->addUserEvent("event", hard ? "arena_5moves_prop_click" : "5moves_ad_click");
     const auto reward = [=, this] {

@@ -595,6 +595,7 @@ private:
     void showBonusBanner();
     void harvestTime();
     void sendBonusComet(Cell cell, Special special);
+    void payUnusedMoves();
     void TapToSkip();
     void skipBonus();
 

@@ -1,7 +1,7 @@
 // The guides of the early levels: which level teaches what, and the unlocking of the boosters.
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/GuideOverlay.h"
-#include "Classes/scene/GameScene.h"
+#include "Classes/layer/flow/Attempt.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/StoreKeys.h"
@@ -48,8 +48,7 @@ const GameKernel::Guide* GameKernel::levelGuide() const {
         {41, {{SwipesDown, "Match next to the Chocolate to smash it.", High}}},
         {51, {{SwipesDown, "Knock  down the Jar to spread the Honey.", High}}},
     };
-    if (GameScene::g_sceneType != GameScene::kLevel || key::rankMode.get() || m_guideSkipped)
-        return nullptr;
+    if (isHardStage() || key::rankMode.get() || m_guideSkipped) return nullptr;
     const auto found = std::ranges::find(guides, m_level, &Guide::level);
     return found == guides.end() ? nullptr : &*found;
 }

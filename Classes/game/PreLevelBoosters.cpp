@@ -1,7 +1,7 @@
 // What the player brings into a level: chosen boosters, free ones, and those of a winning streak.
 #include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
-#include "Classes/scene/GameScene.h"
+#include "Classes/layer/flow/Attempt.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
@@ -34,7 +34,7 @@ float GameKernel::initBringTools() {
     if (!free.empty() && spendPreLevelBooster(kLineAndBomb)) bringLineAndBomb();
     if (!free.empty() && spendPreLevelBooster(kColourBomb)) bring(Special::ColourBomb);
     if (!free.empty() && std::exchange(LevelScene::freeBoots, 0) == 1) bringLineAndBomb();
-    if (GameScene::g_sceneType == GameScene::kLevel) {
+    if (!isHardStage()) {
         const int streak = std::min<int>(key::winStreak.get(), kStreakSpecials.size());
         for (int win = 0; win < streak; ++win) bring(kStreakSpecials[win]);
     }

@@ -33,6 +33,14 @@ TEST_F(LevelEndTest, TheMovesLeftBecomeSpecialsThatAllFireBeforeTheWin) {
     EXPECT_THAT(hostCalls(), Contains("showInters(Interstitial_Success)").Times(1));
 }
 
+TEST_F(LevelEndTest, MovesThatFindNoPieceArePaidAndTheWinComesWithoutATap) {
+    play({"41 . . ."}, {{"condition", "82:1"}, {"move", "8"}});
+    drive::tapCell(game, {0, 0});
+    expectPopup("WinLayer");
+    EXPECT_GT(board().m_score, 4 * 1000 + 2 * 2000);
+    EXPECT_EQ(board().m_movesLabel->text(), "0");
+}
+
 TEST_F(LevelEndTest, SkippingPaysForTheUnusedMovesAndWinsOnce) {
     win();
     const int before = board().m_score;
