@@ -3,8 +3,8 @@
 
 #include "Classes/game/GameKernel.h"
 #include "Classes/layer/flow/SetLayer.h"
+#include "Classes/layer/widgets/Costume.h"
 #include "Classes/sdk/SDKUtil.h"
-#include "Classes/utils/DataManager.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "Classes/utils/UIManager.h"
@@ -68,11 +68,7 @@ void GameKernel::initMascot() {
     m_mascot->add(Sprite::create("game/cushion.png"), -1);
     const auto [narrower, wider] = std::minmax(m_visSize.width, kDesignSize.width);
     m_mascot->setScale(narrower / wider * (1 - bannerHeight() / kDesignSize.height));
-
-    const DataManager* data = DataManager::getInstance();
-    const int hat = data->getUseHat();
-    m_mascot->setAttachment("hat",
-                            data->getHat(hat) == 1 ? format("%d_%d", hat / 10, hat % 10) : "");
+    dressFoxAsChosen(m_mascot);
 }
 
 void GameKernel::initMovePanel(const HudStyle& style) {
