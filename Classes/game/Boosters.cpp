@@ -9,6 +9,7 @@
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/PropSystem.h"
+#include "Classes/utils/Quests.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/ui/Widget.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr std::array kUseEvents{"daoju_jiandao", "daoju_yanhua", "daoju_shuihu"};
-constexpr int kQuestTools = 5;
 constexpr int kFirstQuestLevel = 26;
 constexpr int kMovesAtReminder = 4;
 
@@ -182,7 +182,8 @@ void GameKernel::useTool(Cell cell) {
 
 void GameKernel::countToolForQuest() {
     DataManager* data = DataManager::getInstance();
-    if (data->getUseTool() < kQuestTools && data->getMaxLv(kNormalMode) >= kFirstQuestLevel)
+    if (data->getUseTool() < tagetnum[Quest::UseBoosters] &&
+        data->getMaxLv(kNormalMode) >= kFirstQuestLevel)
         data->setUseTool(data->getUseTool() + 1);
 }
 

@@ -5,19 +5,21 @@
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/PropSystem.h"
+#include "Classes/utils/Quests.h"
 #include "Classes/utils/StoreKeys.h"
 #include "engine/core/Notifications.h"
 
 namespace {
 
-constexpr int kVideoQuestGoal = 8;
 constexpr int kFirstQuestLevel = 26;
 constexpr int kVideoCoverZ = 100;
 constexpr float kVideoCoverSeconds = 1;
 
 void countVideoForQuest() {
     DataManager* data = DataManager::getInstance();
-    if (data->getWatchVideo() >= kVideoQuestGoal || data->getMaxLv() < kFirstQuestLevel) return;
+    if (data->getWatchVideo() >= tagetnum[Quest::WatchVideos] ||
+        data->getMaxLv() < kFirstQuestLevel)
+        return;
     data->setWatchVideo(data->getWatchVideo() + 1);
     PropSystem::getInstance()->SaveData();
 }

@@ -1,6 +1,7 @@
 #include "Classes/layer/widgets/Popup.h"
 
 #include "Classes/layer/store/ShopLayer2.h"
+#include "Classes/scene/LevelScene.h"
 
 namespace {
 
@@ -38,6 +39,24 @@ void Popup::playClosing(Frames closing, std::function<void()> then) {
 void Popup::popOut(std::function<void()> then) {
     if (std::exchange(m_closing, true)) return;
     m_root->run(sequence(MyUtils::hideLayer(kPauseAfterPopOut), call(std::move(then))));
+}
+
+void Popup::closeBusy(Frames closing, bool flyInFollows) {
+    if (m_closing) return;
+    blockTouches();
+    Close();
+    LevelScene::rewarding = true;
+    playClosing(closing, [this, flyInFollows] {
+        if (!flyInFollows) LevelScene::rewarding = false;
+        leaveQueue();
+    });
+}
+
+void Popup::popOutOfQueue() {
+    if (m_closing) return;
+    blockTouches();
+    Close();
+    popOut([this] { leaveQueue(); });
 }
 
 void Popup::blockTouches() {

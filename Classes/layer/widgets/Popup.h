@@ -30,8 +30,15 @@ protected:
     void playClosing(Frames closing, std::function<void()> then);
     void popOut(std::function<void()> then);
 
+    // The two ways in which a queued popup leaves the map: the dimming fades, the popup closes and
+    // the next one takes over. The first keeps the map busy meanwhile, or until the fly-in has
+    // ended.
+    void closeBusy(Frames closing, bool flyInFollows = false);
+    void popOutOfQueue();
+
     // From here on no button of the popup answers.
     void blockTouches();
+    void joinQueue() { UIManager::getInstance()->AddUIList(this); }
     // Hands over to the next queued popup and removes this one.
     void leaveQueue();
     // Hides this popup behind the coin shop, which shows it again when it leaves.

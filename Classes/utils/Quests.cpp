@@ -1,0 +1,34 @@
+#include "Classes/utils/Quests.h"
+
+#include "Classes/utils/DataManager.h"
+
+namespace {
+
+struct Counter {
+    int (DataManager::*get)() const;
+    void (DataManager::*set)(int);
+};
+
+constexpr Counter kCounters[Quest::Count] = {
+    {&DataManager::getCompleteLevel, &DataManager::setCompleteLevel},
+    {&DataManager::getUseTool, &DataManager::setUseTool},
+    {&DataManager::getWatchVideo, &DataManager::setWatchVideo},
+};
+
+}  // namespace
+
+int Quest::progress(int quest) {
+    return (DataManager::getInstance()->*kCounters[quest].get)();
+}
+
+bool Quest::isClaimed(int quest) {
+    return progress(quest) == DataManager::kQuestClaimed;
+}
+
+bool Quest::isDue(int quest) {
+    return progress(quest) >= tagetnum[quest] && !isClaimed(quest);
+}
+
+void Quest::markClaimed(int quest) {
+    (DataManager::getInstance()->*kCounters[quest].set)(DataManager::kQuestClaimed);
+}

@@ -1,0 +1,20 @@
+// The three daily quests, as their counters in the save document tell them: counting up to a
+// target, due from there on, and claimed once the counter holds `DataManager::kQuestClaimed`.
+#pragma once
+
+#include <array>
+
+namespace Quest {
+
+enum : int { WinLevels, UseBoosters, WatchVideos, Count };
+
+int progress(int quest);
+bool isClaimed(int quest);
+bool isDue(int quest);
+// In memory only.
+void markClaimed(int quest);
+
+}  // namespace Quest
+
+// The target of each quest.
+inline constexpr std::array<int, Quest::Count> tagetnum{10, 5, 8};
