@@ -23,6 +23,10 @@ void Reward::grantItems() const {
 
 void Reward::flyIn() const {
     key::owedCoins.add(coins);
+    flyInOwed();
+}
+
+void Reward::flyInOwed() const {
     int* entry = std::begin(LevelScene::updateRew);
     for (int count : tools) *entry++ += count;
     for (int count : outTools) *entry++ += count;

@@ -28,7 +28,9 @@ struct Reward {
     // Has the map fly the reward in. Its coins are stored as owed, and the map credits them when
     // their shower starts, or at its next start.
     void flyIn() const;
-    // The two together: how a popup on the map gives a reward.
+    // The same for a reward whose coins are stored as owed already.
+    void flyInOwed() const;
+    // `grantItems` and `flyIn`: how a popup on the map gives a reward.
     void handToMap() const;
 };
 
