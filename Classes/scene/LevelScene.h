@@ -51,6 +51,8 @@ public:
     float unlockTool();
     void fristchest(int kind);  // the guide to a chest
     void openpet();             // the guide to the pet's tab
+    // Takes the guide away, if it is shown, and notes that the chest has been explained.
+    void endChestGuide(int kind);
 
     // The levels that rank mode plays. `getStage` reads them into `maxstage`; false when none.
     static bool getStage();
@@ -113,6 +115,7 @@ private:
     void tapTab(int page);
     void markTab(int page);
     void scrollViewMoveCallback(ScrollEvent event);
+    void offerFreeVideo();
     void updatapage();  // turns the page once a drag has gone far enough
     void pageViewMoveCallback(int page);
 

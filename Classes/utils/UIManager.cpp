@@ -29,3 +29,9 @@ void UIManager::NextUIShow() {
     m_queue.front()->setVisible(true);
     SDKUtil::getInstance()->hideIconAd();
 }
+
+void UIManager::dismiss(Node* popup) {
+    if (popup == front()) NextUIShow();
+    std::erase_if(m_queue, [popup](const Node* queued) { return queued == popup; });
+    popup->remove();
+}

@@ -20,6 +20,9 @@ public:
     void ShowUI();
     // Forgets the first popup, which removes itself, and reveals the next.
     void NextUIShow();
+    // Takes a popup off the screen and out of the queue, wherever it stands in it, if at all.
+    void dismiss(engine::Node* popup);
+    engine::Node* front() const { return m_queue.empty() ? nullptr : m_queue.front().get(); }
     int GetListSize() const { return static_cast<int>(m_queue.size()); }
     // Works on any scene, and leaves the popups as they are.
     void ClearUIList() { m_queue.clear(); }

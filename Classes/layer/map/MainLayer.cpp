@@ -1,0 +1,183 @@
+#include "Classes/layer/map/MainLayer.h"
+
+#include "Classes/layer/flow/PlayLayer.h"
+#include "Classes/layer/widgets/PopupTags.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/scene/map/MapEffects.h"
+#include "Classes/sdk/SDKUtil.h"
+#include "Classes/utils/DataManager.h"
+#include "Classes/utils/MyUtils.h"
+#include "Classes/utils/SpinAnimation.h"
+#include "engine/ui/Layout.h"
+
+namespace {
+
+constexpr int kBackdrops = 6;
+constexpr int kLastHat = 19;
+constexpr Rect kTapArea{{0, 120}, {720, 1060}};
+
+// Areas are 20 levels long at first, then 50, then 100.
+int areaOf(int level) {
+    const int won = level - 1;
+    if (won < 100) return won / 20;
+    return won < 300 ? 5 + (won - 100) / 50 : 9 + (won - 300) / 100;
+}
+
+bool hasQuestToClaim() {
+    const DataManager* data = DataManager::getInstance();
+    const auto isDue = [](int count, int target) {
+        return count >= target && count != DataManager::kQuestClaimed;
+    };
+    return isDue(data->getCompleteLevel(), 10) || isDue(data->getUseTool(), 5) ||
+           isDue(data->getWatchVideo(), 8);
+}
+
+void shift(Node* node, Vec2 offset) {
+    node->setPosition(node->position() + offset);
+}
+
+}  // namespace
+
+bool MainLayer::init() {
+    m_level = DataManager::getInstance()->getMaxLv(kNormalMode);
+    m_rankLevel = DataManager::getInstance()->getMaxLv(kRankMode);
+    m_beganInRankMode = key::rankMode.get();
+    LevelScene::myLevelScene->opentouch(true);
+
+    initMainUi();
+    initLeftUi();
+    initRightUi();
+    InitChristmasActive();
+    initUI();
+    addListen();
+
+    updata();
+    schedule(&MainLayer::updata, 1);
+    return true;
+}
+
+void MainLayer::initMainUi() {
+    Layout* root = add(Layout::load("csb/MainLayer.csb"), 0, windowSize().centre());
+    root->setScale(MyUtils::narrowScale());
+    auto* backdrop = root->child<ImageView>("background");
+    backdrop->setPicture(format("level/bg%d.png", areaOf(m_level) % kBackdrops + 1));
+    const float width = kDesignSize.width * std::max(stretch(), 1 / stretch());
+    backdrop->setScale(width / std::max(backdrop->size().width, 1.0f));
+
+    m_panel = root->child("bg1");
+    initCharacter();
+
+    paly_btn = m_playButton = m_panel->child<Button>("Button_play");
+    shift(m_playButton, {0, 0.75f * static_cast<float>(SDKUtil::getInstance()->bannerHeight)});
+    MyUtils::onTapUnlessBusy(m_playButton, [] {
+        if (LevelScene::playNext) return;
+        openPopup(LevelScene::myLevelScene, PlayLayer::create(), PopupTag::LevelStart);
+    });
+}
+
+// The fox is kept dressed and listening, but out of sight: the backdrops have one of their own.
+void MainLayer::initCharacter() {
+    Node* marker = m_panel->child("pingchang_1");
+    marker->setVisible(false);
+    m_character = m_panel->add(SpinAnimation::create("petskin", "animation1", Play::Loop), -1,
+                               marker->position() + Vec2(100, -160));
+    m_character->setName("main_role_ani");
+    m_character->setVisible(false);
+    setMainSkin(DataManager::getInstance()->getUseHat());
+}
+
+void MainLayer::setMainSkin(int hat) {
+    if (hat > kLastHat || DataManager::getInstance()->getHat(hat) != 1) return;
+    m_character->setAttachment("hat", format("%d_%d", hat / 10, hat % 10));
+}
+
+void MainLayer::addListen() {
+    const auto counts = [this](const Touch& touch) {
+        return !LevelScene::rewarding && kTapArea.contains(m_panel->toLocal(touch.position));
+    };
+    const auto wave = [this, counts](const Touch& touch) {
+        if (!counts(touch)) return;
+        m_character->setMix("animation1", "animation2", 0.3f);
+        m_character->setMix("animation2", "animation1", 0.1f);
+        m_character->play("animation2", Play::Once);
+        m_character->queue("animation1", Play::Loop);
+    };
+    listenToTouches({.began = counts, .ended = wave, .swallows = false});
+}
+
+void MainLayer::initUI() {
+    fitToWindow();
+    const Node* adSlot = m_right.button("Button_mi");
+    const float slotBottom = adSlot->position().y - adSlot->size().height / 2;
+    LevelScene::adIconY = static_cast<int>(windowSize().height - slotBottom);
+
+    if (!LevelScene::playNext && isRankModeDue()) startRankMode();
+    showLevelOnButton(LevelScene::playNext ? 1 : 0);
+    initChests();
+
+    if (LevelScene::playNext) {
+        after(1, [this] { celebrateWin(); });
+    } else {
+        after(0.6f, [this] { greet(Visit::Plain); });
+    }
+}
+
+// The columns keep to the window's sides and top, and the play button to its bottom.
+void MainLayer::fitToWindow() {
+    const float spare = (windowSize().width - kDesignSize.width) / 2;
+    Vec2 outwards{spare, 0};
+    Vec2 upwards{0, -20};
+    if (spare <= 0) {
+        outwards.x = 0;
+        upwards.y = kDesignSize.height / 2 * (1 / stretch() - 1) -
+                    SDKUtil::getInstance()->getScaling_Ratio_Width();
+        shift(m_playButton, -upwards);
+    }
+    shift(m_left.node(), upwards - outwards);
+    shift(m_right.node(), upwards + outwards);
+    shift(m_eventButton, upwards);
+}
+
+void MainLayer::showLevelOnButton(int levelsBack) {
+    const bool ranked = key::rankMode.get();
+    if (ranked) m_playButton->setPicture("level/rankbtn.png");
+    m_playButton->child<Label>("level")->setText(
+        format("Level %d", (ranked ? m_rankLevel : m_level) - levelsBack));
+}
+
+bool MainLayer::isRankModeDue() const {
+    return m_level > LevelScene::kLastNormalLevel && !key::rankMode.get();
+}
+
+void MainLayer::startRankMode() {
+    DataManager::getInstance()->setMaxLv(kRankMode, 1);
+    DataManager::getInstance()->saveData();
+    key::rankMode.set(true);
+    SDKUtil::getInstance()->addUserEvent("Champion", "1");
+}
+
+void MainLayer::updata() {
+    m_right.button("Button_task")->child("sp_task_hongdian")->setVisible(hasQuestToClaim());
+    countOfferDown();
+}
+
+Vec2 MainLayer::placeOf(const Node* node, Vec2 offset) const {
+    return toLocal(node->parent()->toWindow(node->position() + offset));
+}
+
+Vec2 MainLayer::getPlayPose() const {
+    return placeOf(m_playButton, m_playButton->size().at(0, 0.5f));
+}
+
+void MainLayer::catchReward() {
+    if (paly_btn) catchOn(paly_btn);
+}
+
+void MainLayer::ShowIconADManager() {
+    const SDKUtil* sdk = SDKUtil::getInstance();
+    if (LevelScene::nowPageindex != LevelScene::kHomePage) {
+        sdk->hideIconAd();
+    } else if (UIManager::getInstance()->GetListSize() <= 0 && sdk->hasIconAd()) {
+        sdk->showIconAd(LevelScene::adIconY);
+    }
+}

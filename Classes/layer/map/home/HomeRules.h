@@ -1,0 +1,25 @@
+// What the files of the home page have in common.
+#pragma once
+
+#include "Classes/layer/widgets/PopupTags.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/scene/map/Unlocks.h"
+#include "Classes/utils/DataManager.h"
+
+inline constexpr int kStarsPerChest = 20;
+inline constexpr int kPiggyFullCoins = 2000;
+// Values of `key::pigBankFullState`.
+inline constexpr int kPiggyFilling = 0, kPiggyShownFull = 1, kPiggyBought = 2;
+// Up to here a rise of the win streak gets a screen of its own, for its first three steps.
+inline constexpr int kLastStreakScreenLevel = 100;
+inline constexpr int kStreakSteps = 3;
+
+template <class P>
+void openOnMap(int tag) {
+    openPopup(LevelScene::myLevelScene, P::create(), tag);
+}
+
+inline bool hasFreeGiftsLeft() {
+    constexpr int kGiftsPerDay = 6;
+    return DataManager::getInstance()->getFreeReward() < kGiftsPerDay;
+}

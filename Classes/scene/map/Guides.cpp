@@ -1,0 +1,85 @@
+// The map's first-time guides: a hole in a dark sheet, an arrow, and a few words.
+#include "Classes/layer/flow/PlayLayer.h"
+#include "Classes/layer/map/MainLayer.h"
+#include "Classes/layer/widgets/GuideMask.h"
+#include "Classes/layer/widgets/PopupTags.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/sdk/SDKUtil.h"
+#include "Classes/utils/DataManager.h"
+#include "Classes/utils/MyLabel.h"
+#include "Classes/utils/MyUtils.h"
+#include "Classes/utils/StoreKeys.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr int kGuideZ = 100;
+constexpr int kWordsZ = 200;
+constexpr Vec2 kBob{0, 30};
+
+GuideMask* addGuide(Node* map, const std::string& holePicture, Vec2 place, float scale) {
+    Sprite* hole = Sprite::create(holePicture);
+    hole->setPosition(place);
+    hole->setScale(scale * MyUtils::narrowScale());
+    GuideMask* guide = map->add(GuideMask::create(hole), kGuideZ);
+    guide->admitOnlyHole();
+    SDKUtil::getInstance()->hideIconAd();
+    return guide;
+}
+
+Sprite* addBubble(Node* guide, const std::string& picture, Vec2 place) {
+    Sprite* bubble = guide->add(Sprite::create(picture), kWordsZ, place);
+    bubble->setName("grade_bg");
+    bubble->setScale(MyUtils::narrowScale());
+    return bubble;
+}
+
+// It points up.
+Sprite* addArrow(Node* guide, Vec2 place) {
+    Sprite* arrow = guide->add(Sprite::create("level/jiantou.png"), kWordsZ, place);
+    arrow->setScale(0.8f);
+    arrow->run(forever(sequence(moveBy(0.5f, -kBob), moveBy(0.5f, kBob))));
+    return arrow;
+}
+
+}  // namespace
+
+void LevelScene::fristchest(int kind) {
+    const Vec2 chest = m_home->chestPosition(kind);
+    const Vec2 centre = windowSize().centre();
+    const Vec2 words = centre + Vec2(0, 100);
+    GuideMask* guide = addGuide(this, "level/anniu.png", chest, 1);
+    addArrow(guide, {chest.x, (chest.y + words.y) / 2 + (kind == kStarChest ? 60 : 0)});
+    // A drag that began in the hole would carry the chest away from under it.
+    m_pager->setTouchable(false);
+    if (kind == kLevelChest) return;
+
+    Sprite* bubble = addBubble(guide, "grade/grade_bg2.png", words);
+    bubble->add(MyLabel::create("Collect 20 stars to open Star Chest!"), 0,
+                bubble->size().centre());
+    auto* goOn = guide->add(Button::create("baoxiang/btn_Continue.png"), 2, centre - Vec2(0, 100));
+    goOn->setName("btn_Continue");
+    MyUtils::onTap(goOn, [this] {
+        endChestGuide(kStarChest);
+        openPopup(this, PlayLayer::create(), PopupTag::LevelStart);
+    });
+}
+
+void LevelScene::endChestGuide(int kind) {
+    Node* guide = find("grade_clip");
+    if (!guide) return;
+    guide->remove();
+    m_pager->setTouchable(true);
+    MainLayer::chestGuideShown(kind).set(true);
+}
+
+void LevelScene::openpet() {
+    showPetRedPoint(false);
+    const Vec2 tab = m_tabs[kPetPage]->boxInWindow().centre() + Vec2(-3, 3);
+    GuideMask* guide = addGuide(this, "level/icon_4_2.png", tab, 0.8f);
+    guide->setName("grade_clip_pet");
+    addBubble(guide, "pet/tishi.png", windowSize().centre())
+        ->add(MyLabel::create("pet is unclocked! \n Give it a try!"), 0, {450, 100});
+    addArrow(guide, tab + Vec2(0, 150))->setRotation(180);
+    key::petIntroShown.set(true);
+}

@@ -1,0 +1,18 @@
+// Small touches that the map and its home page share.
+#pragma once
+
+#include "Classes/Prelude.h"
+
+inline constexpr const char* kStarBurst = "lizi/xingxing02.plist";
+
+// The window's width against the design's.
+inline float stretch() {
+    return windowSize().width / kDesignSize.width;
+}
+
+// The pulsing dot on the corner of a button that has something to give.
+Node* addRedPoint(Node* button, std::string name);
+// An effect in the middle of a node; it removes itself.
+Node* burstOn(Node* node, const std::string& effect = kStarBurst);
+// A button's answer to something that lands in it.
+void catchOn(Node* button);
