@@ -29,7 +29,7 @@ def _sea():
                  glitter, strewn([wavelet, fizz], 90, HORIZON + 30, 900, seed=2))
 
 
-def _boat():
+def boat():
     return group(ellipse(52, 6).at(0, 14).fill(WHITE, 0.4),
                  tube(line((0, 0), (0.1, -92)), CREAM, 3, 1),
                  shaded(path("M5 -90 Q52 -50 46 -14 H5 Z"), ROSE),
@@ -37,7 +37,7 @@ def _boat():
                  shaded(path("M-48 -8 H50 Q40 14 24 14 H-26 Q-42 14 -48 -8 Z"), CHOCOLATE))
 
 
-def _palm():
+def palm():
     trunk = path("M0 0 C-6 -120 14 -230 60 -310")
     fronds = (leaf(150, PALM_LEAF).scaled(0.7, 1).rotated(turn)
               for turn in (-125, 125, -82, 84, -38, 42, 2))
@@ -46,7 +46,7 @@ def _palm():
                           group(fronds, nuts).at(60, -310)), 150)
 
 
-def _parasol():
+def parasol():
     panels = (shaded(path(f"M0 -190 Q{left} -180 {left} -120 Q{left + 22} -136 {left + 44} -120 "
                           f"Q{left + 44} -180 0 -190 Z"), colour, 1.5)
               for left, colour in ((-110, ORANGE), (66, ORANGE), (-66, CREAM), (22, CREAM),
@@ -63,12 +63,12 @@ def assets():
     finds = [shaded(star(20).scaled(1, 0.75), colour) for colour in (ORANGE, PINK)]
     finds += [shaded(ellipse(11, 7), colour) for colour in (CYAN, CREAM, LIME)]
     grain = circle(3).fill("#D99A55", 0.6)
-    yield backdrop(2, _sky(), islands, _sea(), _boat().scaled(0.7).at(-22, 218),
+    yield backdrop(2, _sky(), islands, _sea(), boat().scaled(0.7).at(-22, 218),
                    land([y - 52 for y in shore], "#FFFFFF55", "#FFFFFF55"),
                    land([y - 20 for y in shore], WHITE, WHITE),
                    land(shore, "#FFEDBE", "#F2BE7C", rim="#D9A566", depth=620),
                    strewn([grain], 160, 950, 1280, seed=1), strewn(finds, 22, 960, 1270, seed=7),
-                   _palm().scaled(1.15).at(-410, 770), _palm().scaled(-1.05, 1.05).at(430, 820),
-                   _parasol().at(330, 1200),
+                   palm().scaled(1.15).at(-410, 770), palm().scaled(-1.05, 1.05).at(430, 820),
+                   parasol().at(330, 1200),
                    [leaf(210, PALM_LEAF).rotated(turn).at(-450, 1310) for turn in (5, 70, 36)],
                    [leaf(170, GREEN).rotated(-turn).at(470, 1310) for turn in (10, 72, 40)])

@@ -39,7 +39,7 @@ def _lane():
             + lane.stroke(WHITE, 8, 0.85, dash=(0.1, 24)))
 
 
-def _bush():
+def bush():
     shape = puffs((-44, -20, 30), (0, -40, 42), (46, -22, 30), (0, -14, 26))
     berries = group(shaded(circle(6).at(x, y), ROSE) for x, y in ((-40, -26), (-6, -54), (14, -24),
                                                                   (48, -30)))
@@ -58,9 +58,9 @@ def assets():
         (ROSE, -315, 540, 0.8), (GOLD, 345, 570, 0.9), (SKY, -420, 760, 1.3), (PINK, 420, 900, 1.5),
         (RED, -340, 1210, 1.25)))
     near = (thing.scaled(size).at(x, y) for thing, x, y, size in (
-        (_bush(), -230, 620, 0.7), (gumdrop(PURPLE), 270, 700, 0.8), (_bush(), 300, 1030, 1),
+        (bush(), -230, 620, 0.7), (gumdrop(PURPLE), 270, 700, 0.8), (bush(), 300, 1030, 1),
         (gumdrop(ORANGE), -300, 980, 1), (gumdrop(ROSE), 305, 1190, 1.2),
-        (_bush(), -400, 1300, 1.7), (_bush(), 400, 1310, 1.8)))
+        (bush(), -400, 1300, 1.7), (bush(), 400, 1310, 1.8)))
     yield backdrop(1, _sky(), peaks, land((200, 185, 210, 200, 190, 206), "#BDEB9A", "#7CCF76"),
                    land((250, 240, 232, 222, 244, 232), "#A2E26E", "#4DB556", depth=700),
                    land((600, 640, 730, 760, 690, 660), "#92DC64", "#35A353", depth=600),

@@ -28,14 +28,14 @@ def _tower(height):
                  shaded(whip, ROSE, 1.5, stripe).at(0, -height))
 
 
-def _castle():
+def castle():
     gate = path("M-15 0 V-24 A15 15 0 0 1 15 -24 V0 Z").fill(GOLD.light).glowing(GOLD, 6)
     return group(glow(170, PINK).faded(0.5).at(0, -70), _tower(132),
                  _tower(100).at(-38, 0).mirrored(), shaded(rect(140, 56, 3).at(0, -28), WALL, 1.5),
                  _tower(70).at(-78, 2).mirrored(), gate)
 
 
-def _fir():
+def fir():
     tier = path("M0 -70 Q22 -24 56 0 Q0 18 -56 0 Q-22 -24 0 -70 Z")
     snow = path("M-60 -80 H60 V-28 H32 Q22 -14 12 -28 Q0 -10 -12 -28 Q-22 -14 -32 -28 H-60 Z")
     bough = shaded(tier, FIR, 1.5, snow.fill("#EEF2FF"))
@@ -43,7 +43,7 @@ def _fir():
                           [bough.scaled(1 - i * 0.22).at(0, -28 - i * 40) for i in range(3)]), 120)
 
 
-def _lamp():
+def lamp():
     cane = path("M0 0 V-170 A30 30 0 0 1 60 -170")
     return standing(group(ellipse(110, 30).at(50, 0).fill(GOLD.light, 0.4).blurred(14),
                           tube(cane, SNOW, 15), cane.stroke(RED, 15, 0.9, (13, 15), "butt"),
@@ -56,14 +56,14 @@ def assets():
         (-340, 0.9, "#5757C4", "#D5F3FF"), (440, 0.7, "#5F5CC9", "#E9E4FF")))
     pond = ellipse(270, 92).at(20, 800)
     sheen = path("M-130 810 l70 -50 M-90 830 l110 -78 M120 840 l60 -44").stroke(WHITE, 7, 0.4)
-    firs = (_fir().scaled(size).at(x, y) for x, y, size in (
+    firs = (fir().scaled(size).at(x, y) for x, y, size in (
         (-46, 246, 0.34), (156, 248, 0.36), (-345, 254, 0.5), (285, 480, 0.62), (-340, 540, 0.9),
         (380, 580, 1.1), (-420, 780, 1.5), (430, 940, 1.7), (-440, 1330, 2.1), (450, 1350, 2)))
     yield backdrop(3, _sky(), peaks, land((236, 230, 226, 220, 232, 236), "#D9D6FF", "#8C8BE0"),
-                   _castle().scaled(0.85).at(56, 234),
+                   castle().scaled(0.85).at(56, 234),
                    land((450, 480, 540, 520, 470, 490), "#CFD8FF", "#8184DC", depth=560),
                    pond.fill(linear("#6FA4EC", "#A9E9FB"), edge="#EEF2FF", width=9), sheen,
                    land((1000, 960, 1010, 1060, 1020, 970), "#DDE4FF", "#8D8FE2", depth=320), firs,
-                   _lamp().at(-330, 1190),
+                   lamp().at(-330, 1190),
                    gumdrop(PURPLE).at(290, 1170), gumdrop(CYAN).at(335, 1210),
                    strewn([circle(5).fill(WHITE, 0.8).blurred(1)], 140, 200, 1280, seed=9))
