@@ -1,7 +1,6 @@
 """The map's pager and its home page. The home page is laid out on a 720 x 1280 panel."""
 
 from art import icons
-from art.flow.props import medal
 from art.kit import (CARAMEL, CYAN, GOLD, INK, LIME, ORANGE, PINK, PURPLE, RED, ROSE, SKY, WHITE,
                      WOOD, YELLOW, Picture, group, lettering, rect, ui)
 from art.map import emblems
@@ -12,8 +11,8 @@ LEVEL_CHEST, STAR_CHEST = WOOD, PURPLE
 
 # Heights are measured from the bottom of the screen.
 CHEST_X, CHEST_Y = 180, 1065
-COLUMN_X, FIRST_Y, PITCH = 72, 935, 140
-PLAY_Y = 290
+COLUMN_X, FIRST_Y, PITCH = 72, 935, 136
+PLAY_Y = 300
 
 CHEST_BUTTON = (228, 112)
 SIDE_BUTTON = (128, 128)
@@ -29,10 +28,10 @@ def _tag(colour, words="", name=None):
     return Picture(name, 122, 50, group(ui.card(*TAG, shades, 15), caption).at(0, -3))
 
 
-def _side_button(name, colour, emblem, *children, words="", **fields):
+def _side_button(name, colour, emblem, *children, words=""):
     face = ui.slot(52, colour).at(0, -6) + emblem.scaled(0.82).at(0, -12)
     return button(name, Picture(None, *SIDE_BUTTON, face),
-                  words and image("tag", _tag(colour, words), at=TAG_AT), *children, **fields)
+                  image("tag", _tag(colour, words), at=TAG_AT) if words else (), *children)
 
 
 def _tag_text(name, words, colour, **fields):
@@ -71,7 +70,7 @@ def _left_column():
          _side_button("Button_video", SKY, icons.video(), words="Free"),
          _side_button("Button_daily", ROSE, emblems.calendar(), words="Daily"),
          _side_button("Button_rate", SKY, emblems.thumbs_up(), words="Like"),
-         _side_button("Button_ls", ORANGE, medal(3).scaled(0.76), words="Streak")))
+         _side_button("Button_ls", ORANGE, emblems.flame(), words="Streak")))
 
 
 def _right_column():

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kBackdrops = 6;
 constexpr int kLastHat = 19;
+constexpr Color kRankOutline{67, 18, 117};
 constexpr Rect kTapArea{{0, 120}, {720, 1060}};
 
 // Areas are 20 levels long at first, then 50, then 100.
@@ -140,9 +141,13 @@ void MainLayer::fitToWindow() {
 
 void MainLayer::showLevelOnButton(int levelsBack) {
     const bool ranked = key::rankMode.get();
-    if (ranked) m_playButton->setPicture("level/rankbtn.png");
-    m_playButton->child<Label>("level")->setText(
-        format("Level %d", (ranked ? m_rankLevel : m_level) - levelsBack));
+    auto* label = m_playButton->child<Label>("level");
+    label->setText(format("Level %d", (ranked ? m_rankLevel : m_level) - levelsBack));
+    if (!ranked) return;
+    m_playButton->setPicture("level/rankbtn.png");
+    TextStyle style = label->style();
+    style.outline.color = style.shadow.color = kRankOutline;
+    label->setStyle(style);
 }
 
 bool MainLayer::isRankModeDue() const {

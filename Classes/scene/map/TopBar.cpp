@@ -16,6 +16,8 @@ constexpr int kBarZ = 100;
 constexpr int kTextZ = 10;
 constexpr int kToastZ = 2;
 constexpr float kMargin = 50;
+constexpr float kIconInset = 10;
+constexpr float kHeartScale = 0.72f;
 constexpr Color kCounterColor{254, 236, 201};
 constexpr Outline kHeartOutline{{100, 0, 0}, 3};
 
@@ -57,15 +59,19 @@ void LevelScene::initTop() {
     const float lifeX = isWide ? (counter.width / 2 + 15) * stretch() : counter.width / 2 + 30;
     m_lifeButton->setPosition(lifeX, y);
     m_lifeTimer = addCounterText(m_lifeButton, "Full", -5);
-    m_heart = m_lifeButton->add(Sprite::create(kLifePicture), 0, counter.at(0, 0.5f));
+    m_heart =
+        m_lifeButton->add(Sprite::create(kLifePicture), 0, Vec2(kIconInset, counter.height / 2));
     m_lifeLabel = m_heart->add(Label::create("5", gameFont(32, kHeartOutline)), kTextZ,
                                m_heart->size().centre() - Vec2(3, 0));
+    m_heart->setScale(kHeartScale);
+    m_lifeLabel->setScale(1 / kHeartScale);
     m_lifeLabel->setName("m_lifeLabel");
     MyUtils::onTapUnlessBusy(m_lifeButton, [this] { tapLives(); });
 
     const float coinX = lifeX + counter.width + (isWide ? kMargin * stretch() : 35);
     m_coinButton = add(createCounter("coins"), kBarZ, {coinX, y});
-    Sprite* coin = m_coinButton->add(Sprite::create(kCoinPicture), 0, {10, counter.height / 2});
+    Sprite* coin =
+        m_coinButton->add(Sprite::create(kCoinPicture), 0, {kIconInset, counter.height / 2});
     coin->setScale(0.8f);
     coin->setName("m_coin");
     m_shownCoins = PropSystem::getInstance()->money;

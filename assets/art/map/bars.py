@@ -3,7 +3,7 @@
 from art import icons
 from art.fox import portrait
 from art.kit import (CARAMEL, CREAM, ROSE, SHADOW, SHINE, WHITE, Picture, circle, group, lettering,
-                     line, linear, mix, pattern, rect, ui)
+                     linear, mix, pattern, rect, ui)
 from art.map import emblems
 
 WIDTH = 1280
@@ -27,9 +27,7 @@ def _shelf():
     return group(board.fill(linear(CREAM.dark, mix(CREAM.dark, CARAMEL.base, 0.6))),
                  board.fill(wafer), rect(WIDTH, 10).at(0, -46).fill(SHADOW, 0.2).blurred(3),
                  rect(WIDTH + 20, 13).at(0, -56).fill(linear(CARAMEL.light, CARAMEL.dark),
-                                                      edge=CARAMEL.edge, width=2.5),
-                 group(line((x, -28), (x + 0.1, 44)).stroke(CARAMEL.edge, 3, 0.22)
-                       for x in (-180, 0, 180)))
+                                                      edge=CARAMEL.edge, width=2.5))
 
 
 def _marked_tab(words, icon):

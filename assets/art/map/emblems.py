@@ -1,9 +1,10 @@
 """What the buttons of the map show. Each is a drawing about 100 across, like those of art.icons."""
 
 from art import icons
-from art.kit import (CHOCOLATE, CREAM, GOLD, GREEN, INK, LIME, PINK, PURPLE, RED, ROSE, SHINE,
-                     SILVER, SKY, SNOW, WHITE, WOOD, circle, ellipse, glossy, group, heart,
-                     lettering, line, path, pill, polygon, rect, shaded, star, tube, ui)
+from art.kit import (CHOCOLATE, CREAM, GOLD, GREEN, INK, LIME, ORANGE, PINK, PURPLE, RED, ROSE,
+                     SHINE, SILVER, SKY, SNOW, WHITE, WOOD, YELLOW, circle, drop, ellipse, glossy,
+                     group, heart, lettering, line, path, pill, polygon, rect, shaded, star, tube,
+                     ui)
 
 EVENT_WRAPPINGS = {1: (LIME, RED), 2: (SKY, GOLD), 3: (PURPLE, GOLD)}
 
@@ -85,6 +86,13 @@ def trophy():
                    glossy(cup, GOLD, 2.2, shadow=False, shine=0.6),
                    shaded(pill(68, 9).at(0, -42), GOLD, 1.8), star(14).at(0, -17).fill(WHITE),
                    shaded(rect(54, 18, 5).at(0, 37), PURPLE, 2), shaded(pill(34, 8).at(0, 27), GOLD))
+
+
+def flame():
+    tongue = path("M2 -50 C8 -28 24 -24 26 -8 Q34 -14 35 -24 C56 14 36 47 0 47 C-38 47 -52 12 -28 -20 "
+                  "Q-26 -8 -18 -6 C-22 -26 -12 -40 2 -50 Z")
+    return _lifted(shaded(tongue, RED, 2.4), shaded(tongue.scaled(0.7).at(0, 12), ORANGE, 0),
+                   shaded(drop(22).at(0, 20), YELLOW, 0))
 
 
 def bell():

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kHardStages = 50;
-
 template <class P>
 Button* opens(const ButtonColumn& column, std::string_view name, int tag) {
     Button* button = column.button(name);

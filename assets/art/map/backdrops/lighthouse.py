@@ -54,6 +54,6 @@ def assets():
                 land([y - 14 for y in shore], WHITE, WHITE),
                 land(shore, "#FFEFC4", "#F2BE7C", rim="#D9A566", depth=520),
                 strewn([circle(3).fill("#D99A55", 0.6)], 160, 900, 1280, seed=1),
-                strewn(finds, 24, 900, 1180, seed=7), parasol().scaled(0.8).at(206, 840),
-                fox("wink").scaled(0.6).at(92, 836), palm().scaled(1.2).at(-350, 1040),
+                strewn(finds, 24, 900, 1180, seed=7), parasol().scaled(0.8).at(250, 900),
+                fox("wink").scaled(0.6).at(92, 836), palm().scaled(0.8).at(-290, 950),
                 [leaf(220, PALM_LEAF).rotated(-turn).at(370, 1200) for turn in (8, 74, 40)])

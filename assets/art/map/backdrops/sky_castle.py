@@ -16,8 +16,8 @@ def _island():
     cone = path("M-186 10 H186 Q120 110 14 196 Q0 206 -14 196 Q-120 110 -186 10 Z")
     lawn = ellipse(200, 40) + puffs(*((x, 40 - x * x / 1300 + i % 2 * 7, 25)
                                       for i, x in enumerate(range(-168, 169, 42))))
-    return shaded(cone, CARAMEL, 3, cone.fill(waffle) + lawn.at(0, 14).fill(CARAMEL.edge, 0.35)) + \
-        shaded(lawn, LIME, 3)
+    overhang = lawn.at(0, 14).fill(CARAMEL.edge, 0.35)
+    return shaded(cone, CARAMEL, 3, cone.fill(waffle) + overhang) + shaded(lawn, LIME, 3)
 
 
 def _bank(y, size, light, shade):

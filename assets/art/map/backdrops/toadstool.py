@@ -25,6 +25,13 @@ def _trunk(colour):
                 "Q70 -430 28 -360 V-140 Q30 -30 70 0 Z").fill(colour)
 
 
+def _oak():
+    bole = path("M-110 0 Q-50 -40 -46 -200 V-900 H46 V-200 Q50 -50 112 -6 Q80 12 44 -6 "
+                "Q20 26 -6 0 Q-60 16 -110 0 Z")
+    bark = path("M18 -60 Q6 -200 22 -330 M-4 -250 Q-14 -400 4 -520 M26 -430 V-640")
+    return standing(shaded(bole, WOOD, 3, bark.stroke(WOOD.edge, 4, 0.45)), 280)
+
+
 def _canopy(y, shades):
     crown = puffs(*((x, y + abs(x) * 0.42 + i % 2 * 26, 74)
                     for i, x in enumerate(range(-400, 401, 80))))
@@ -33,7 +40,7 @@ def _canopy(y, shades):
 
 
 def assets():
-    shafts = group(polygon((x, 100), (x + 50, 100), (x + 330, 860), (x + 190, 860))
+    shafts = group(polygon((x - 30, -20), (x + 10, -20), (x + 330, 860), (x + 190, 860))
                    .fill(linear(alpha(YELLOW.light, 0.5), alpha(YELLOW.light, 0)))
                    for x in (-330, -200, -50)).blurred(6)
     woods = group(band(0, 760, "#1E8C86", "#7FDDB0", "#F4FFC4"), ui.glow(330, WHITE).at(0, 520),
@@ -48,7 +55,7 @@ def assets():
                 land((750, 700, 676, 680, 706, 750), "#7FD467", "#1B7A55", depth=600),
                 strewn([daisy(CYAN.light), tuft(FERN.edge), tuft(FERN.light)], 150, 730, 1280, 5),
                 lane(722, 72, "#F7E2AC", "#B98A54"),
-                _trunk(linear(WOOD.edge, WOOD.dark)).scaled(1.5).at(-350, 900).mirrored(),
+                _oak().at(-345, 900).mirrored(),
                 _canopy(170, FERN._replace(dark="#1F8F6E", base="#55C57E")), _canopy(90, FERN), shafts,
                 _toadstool(RED, front).at(0, 722), small, fox("cheer").scaled(0.6).at(100, 836),
                 group(leaf(230, FERN).rotated(turn).at(-370, 1230) for turn in (6, 76, 40)).mirrored(),
