@@ -56,7 +56,7 @@ def assets():
     yield Picture.fitted("logo.png", _logo())
     yield Picture.fitted("anniu.png", ui.button(420, 144, ui.GO, "Play", size=88))
     yield Picture.fitted("level/mainsetting.png",
-                         ui.round_button(46, SKY, icons.gear().scaled(0.58)))
+                         ui.round_button(40, SKY, icons.gear().scaled(0.52)))
     yield Picture.fitted("loading.png", _spinner())
     yield Picture.fitted("loading_under.png", ui.bar_track(*BAR))
     yield Picture("loading_top.png", *BAR, ui.bar_fill(*BAR, ROSE))

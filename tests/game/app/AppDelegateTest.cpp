@@ -81,6 +81,7 @@ protected:
         launchWith();
         game.showMap();
         game.wait(2);
+        game.back();  // closes the level start popup
     }
 
     static auto settingsOpen() { return std::ranges::count(popups(), "SetLayer"); }

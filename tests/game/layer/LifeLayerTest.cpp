@@ -13,6 +13,8 @@ protected:
     void open(int lives, int coins = 0) {
         launchWith({{"_money", coins}});
         game.showMap();
+        expectPopup("PlayLayer");
+        game.back();
         key::life.set(lives);
         openPopup(liveScene(), P::create(), PopupTag::Purchase, 3000);
         game.wait(1.5);
