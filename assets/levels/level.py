@@ -61,6 +61,7 @@ class Level:
     drops: dict = dataclasses.field(default_factory=dict)
     guide: list = dataclasses.field(default_factory=list)  # (cell, step, value)
     introduces: str = None
+    draft: int = 0  # which of the generator's tries it is
     recipes: list = dataclasses.field(default_factory=list)
 
     def first_guess(self):

@@ -2,6 +2,8 @@
 
 import posixpath
 
+from .curve import is_hard
+
 GROUND_PICTURE = "map/ground.png"
 TILE = 78
 BLEED = 2  # each tile is drawn this much too large, so that no seam shows when it is scaled
@@ -11,12 +13,12 @@ TILESET_SIZE = TILE_COLUMNS * (TILE + 2 * BLEED), TILE_ROWS * (TILE + 2 * BLEED)
 LIGHT_SQUARE, DARK_SQUARE, MARKER = 16, 17, 18
 
 
-def tmx(level, numbers, hard=False):
+def tmx(level, numbers):
     """The text of the level's file."""
     board = level.board
     width, height = board.width + 2, board.height + 2
     picture = posixpath.relpath(GROUND_PICTURE, posixpath.dirname(level.slot.file))
-    properties = level.properties(numbers) | {"hard": int(hard)}
+    properties = level.properties(numbers) | {"hard": int(is_hard(level.slot))}
     objects = list(level.objects())
 
     def frame(x, y):
