@@ -6,6 +6,15 @@
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/StoreKeys.h"
 
+Reward Reward::times(int factor) const {
+    Reward larger = *this;
+    for (int& count : larger.tools) count *= factor;
+    for (int& count : larger.outTools) count *= factor;
+    larger.unlimitedSeconds *= factor;
+    larger.coins *= factor;
+    return larger;
+}
+
 void Reward::grant() const {
     PropSystem::getInstance()->money += coins;
     grantItems();

@@ -21,6 +21,9 @@ struct Reward {
     int unlimitedSeconds = 0;
     int coins = 0;
 
+    // Every part multiplied, as a video doubles it.
+    Reward times(int factor) const;
+
     // Gives everything at once and saves.
     void grant() const;
     // Gives all but the coins and saves: the `grant` of a Purchase.
