@@ -3,7 +3,7 @@
 from art import icons
 from art.flow.props import prize_row
 from art.kit import (CREAM, GOLD, LIME, ORANGE, PINK, PURPLE, RED, ROSE, SKY, SNOW, WHITE, Picture,
-                     group, lettering, line, ui)
+                     lettering, ui)
 from art.map.emblems import bell, event_box
 from art.rewards.contents import coins, endless_lives, gift_tip, out_tools, tools
 from art.rewards.winter import FIR, festive_ribbon, fir, holly, snow_cap, snowy_night
@@ -82,7 +82,7 @@ def _rung(index, wrapping, prizes):
     card = ui.card(*RUNG, CREAM) + snow_cap(120).scaled(0.7).at(-228, -50) + number + highlights
     return image(f"ban{index + 1}", card,
                  button("Button_claim", ui.button(146, 70, *look),
-                        image("clock", icons.lock().scaled(0.46), at=(60, 22)), at=(194, 3)),
+                        image("clock", icons.lock().scaled(0.42), at=(68, 30)), at=(194, 3)),
                  image("gou", icons.tick().scaled(0.8), at=(194, 0), visible=False),
                  button("Button_box", icons.gift(*wrapping).scaled(0.78 + 0.03 * index),
                         at=(-132, 2)),
@@ -91,14 +91,12 @@ def _rung(index, wrapping, prizes):
 
 def _ladder():
     trees = fir(decorated=True).scaled(0.9).at(-206, 88).mirrored()
-    rope = line((0, -RUNG_PITCH * 2.5), (0, RUNG_PITCH * 2.5)).at(240, 0).mirrored()
     return Layout("csb/FreeRewardLayer.csb", _board(
         LADDER_PANEL, "Free Gifts",
         image("night", snowy_night(560, 200, trees),
               skeleton("fox", "winter_fox", "idle", at=(0, -80), scale=0.76),
               skeleton("snow", "snowfall", "idle", scale=(1.05, 0.9)), at=(0, 352)),
         _timer("time", "Text", 300, 250),
-        image("ropes", group(rope.stroke(RED.edge, 16), rope.stroke(RED, 11)), at=(0, -128)),
         (_rung(index, *gift[:2]) for index, gift in enumerate(GIFTS))))
 
 

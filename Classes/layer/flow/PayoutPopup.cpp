@@ -6,6 +6,7 @@
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/Quests.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "engine/anim/Particles.h"
 
@@ -54,7 +55,7 @@ void PayoutPopup::showStars(int stars) {
 void PayoutPopup::countForDailyQuest() {
     DataManager* data = DataManager::getInstance();
     const int won = data->getCompleteLevel();
-    if (won < kQuestLevels) data->setCompleteLevel(won + 1);
+    if (won < tagetnum[Quest::WinLevels]) data->setCompleteLevel(won + 1);
 }
 
 void PayoutPopup::hasVideo() {

@@ -7,7 +7,6 @@
 class PayoutPopup : public Popup {
 protected:
     static constexpr Frames kClosing{100, 120};
-    static constexpr int kQuestLevels = 10;
 
     struct Terms {
         int coins = 0;

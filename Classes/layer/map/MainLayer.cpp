@@ -7,6 +7,7 @@
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/MyUtils.h"
+#include "Classes/utils/Quests.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "engine/ui/Layout.h"
 
@@ -25,12 +26,8 @@ int areaOf(int level) {
 }
 
 bool hasQuestToClaim() {
-    const DataManager* data = DataManager::getInstance();
-    const auto isDue = [](int count, int target) {
-        return count >= target && count != DataManager::kQuestClaimed;
-    };
-    return isDue(data->getCompleteLevel(), 10) || isDue(data->getUseTool(), 5) ||
-           isDue(data->getWatchVideo(), 8);
+    return Quest::isDue(Quest::WinLevels) || Quest::isDue(Quest::UseBoosters) ||
+           Quest::isDue(Quest::WatchVideos);
 }
 
 void shift(Node* node, Vec2 offset) {

@@ -1,5 +1,5 @@
-// The win streak ("lian sheng") on its ladder of three medals. It grants nothing: it plays the climb
-// from the step that was shown last, once.
+// The win streak ("lian sheng") on its ladder of three medals. It grants nothing: it plays the
+// climb from the step that was shown last, once.
 #pragma once
 
 #include "Classes/layer/widgets/Popup.h"

@@ -2,16 +2,13 @@
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/layer/map/home/HomeRules.h"
 #include "Classes/layer/rewards/ChestOpenLayer.h"
-#include "Classes/layer/rewards/LevelChestLayer.h"
-#include "Classes/layer/rewards/StarChestLayer.h"
+#include "Classes/layer/rewards/ChestProgress.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "engine/scene/ProgressBar.h"
 
 namespace {
-
-constexpr int kLevelsPerChest = 10;
 
 struct Chest {
     int& ready;  // the number of the chest that waits, or 0

@@ -1,11 +1,11 @@
 // The seasonal event's button. The event runs in cycles of up to two days, in each of which won
 // levels bring bells towards three boxes.
 #include <algorithm>
-#include <numeric>
 
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/layer/map/home/HomeRules.h"
 #include "Classes/layer/rewards/ChristmasLayer.h"
+#include "Classes/layer/rewards/Countdowns.h"
 #include "Classes/layer/rewards/FreeRewardLayer.h"
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/map/MapEffects.h"
@@ -16,10 +16,6 @@
 
 namespace {
 
-// The bells that each box takes, after the one before it. Box 0 is the free gift at the start.
-constexpr std::array kBoxBells{0, 5, 15, 30};
-constexpr int kLastBox = kBoxBells.size() - 1;
-constexpr int kAllBells = std::accumulate(kBoxBells.begin(), kBoxBells.end(), 0);
 constexpr int kCycleDays = 2;
 constexpr int kBellFlightDays = 30;
 constexpr int kBellZ = 521;
@@ -63,17 +59,6 @@ void beginCycle() {
 
 bool isNewGiftDay() {
     return !TimeRecorder::isSameDate(Global::getInstance()->freeGiftKey);
-}
-
-std::string countdownText(int seconds) {
-    if (seconds > kSecondsPerDay) {
-        return format("1d%dh", (seconds - kSecondsPerDay) / kSecondsPerHour);
-    }
-    if (seconds > kSecondsPerHour) {
-        return format("%dh%dm", seconds / kSecondsPerHour,
-                      seconds % kSecondsPerHour / kSecondsPerMinute);
-    }
-    return format("%02d:%02d", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
 
 }  // namespace
@@ -131,14 +116,14 @@ void MainLayer::showEventCountdown() {
     if (!isCycleRunning()) return;
     const int days = Global::getInstance()->christmasRoundDay - TimeRecorder::getTodayDays() + 1;
     m_eventButton->child<Label>("Text_time")
-        ->setText(countdownText(days * kSecondsPerDay - TimeRecorder::getCurTime()));
+        ->setText(eventCountdownText(days * kSecondsPerDay - TimeRecorder::getCurTime()));
 }
 
 void MainLayer::showBells(bool announce) {
     const int claims = progress().getNum;
-    const int box = std::clamp(claims, 1, kLastBox);
-    const int needed = kBoxBells[box];
-    const int spent = std::accumulate(kBoxBells.begin(), kBoxBells.begin() + box, 0);
+    const int box = std::clamp(claims, 1, kEventBoxes);
+    const int spent = kBellsForClaim[box - 1];
+    const int needed = kBellsForClaim[box] - spent;
     const int landed = progress().targetNum - Global::getInstance()->christmasNewBell;
     const int gathered = claims < 1 ? 0 : landed - spent;
     const int shown = std::clamp(gathered, 0, needed);
@@ -147,7 +132,7 @@ void MainLayer::showBells(bool announce) {
     m_eventButton->child<ProgressBar>("lodingbar")
         ->setPercent(100.0f * static_cast<float>(shown) / static_cast<float>(needed));
     m_eventButton->child<ImageView>("box1")->setPicture(format("christmas/box_%d.png", box));
-    if (claims > kLastBox) {
+    if (claims > kEventBoxes) {
         m_eventButton->setVisible(false);
     } else if (announce && gathered == needed) {
         announceEvent();
@@ -157,7 +142,7 @@ void MainLayer::showBells(bool announce) {
 float MainLayer::FlyChristmasTarget() {
     Global* global = Global::getInstance();
     if (daysLeft() < 0 || daysLeft() >= kBellFlightDays || m_level < Unlock::Event) return 0;
-    if (global->christmasNewBell < 1 || progress().targetNum > kAllBells) return 0;
+    if (global->christmasNewBell < 1 || progress().targetNum > kBellsForClaim.back()) return 0;
 
     Sprite* bell =
         add(Sprite::create("christmas/shendans.png"), kBellZ, placeOf(m_playButton, {0, 150}));

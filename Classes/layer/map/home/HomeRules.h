@@ -1,12 +1,13 @@
 // What the files of the home page have in common.
 #pragma once
 
+#include "Classes/layer/rewards/ChestProgress.h"
+#include "Classes/layer/rewards/SeasonalEvent.h"
 #include "Classes/layer/widgets/PopupTags.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/scene/map/Unlocks.h"
 #include "Classes/utils/DataManager.h"
 
-inline constexpr int kStarsPerChest = 20;
 inline constexpr int kPiggyFullCoins = 2000;
 // Values of `key::pigBankFullState`.
 inline constexpr int kPiggyFilling = 0, kPiggyShownFull = 1, kPiggyBought = 2;
@@ -20,6 +21,5 @@ void openOnMap(int tag) {
 }
 
 inline bool hasFreeGiftsLeft() {
-    constexpr int kGiftsPerDay = 6;
-    return DataManager::getInstance()->getFreeReward() < kGiftsPerDay;
+    return DataManager::getInstance()->getFreeReward() < kFreeGiftsPerDay;
 }
