@@ -81,6 +81,7 @@ TEST_F(WinLayerTest, AWinIsRecordedOnceByTheRulesOfItsLevel) {
         EXPECT_EQ(key::pigBankCoins.get(), c.pigAfter);
         EXPECT_EQ(key::winStreak.get(), c.streak);
         EXPECT_EQ(saved(c.mode == kRankMode ? "_ranklevel" : "_maxlevel"), c.progress);
+        EXPECT_EQ(!key::rankStages.get().empty(), c.newStages);
         EXPECT_EQ(saved("_maxstar"), stars += 2);
     }
 }
