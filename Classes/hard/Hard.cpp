@@ -4,6 +4,7 @@
 #include "Classes/scene/GameScene.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/scene/map/MapEffects.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
 #include "engine/anim/Particles.h"
@@ -74,14 +75,14 @@ void Hard::initUi() {
 }
 
 void Hard::fitToWindow() {
-    const float stretch = windowSize().width / kDesignSize.width;
+    const float fit = stretch();
     Node* backdrop = m_root->child("background");
-    if (stretch >= 1) return backdrop->setScale(stretch, 1);
+    if (fit >= 1) return backdrop->setScale(fit, 1);
 
     // Shrunk to the window's width, the screen has room to spare above and below.
-    m_root->setScale(stretch);
-    backdrop->setScale(1, 1 / stretch);
-    const float spare = (1 - stretch) * kDesignSize.height / stretch / 2;
+    m_root->setScale(fit);
+    backdrop->setScale(1, 1 / fit);
+    const float spare = (1 - fit) * kDesignSize.height / fit / 2;
     raise(m_panel->child("tiled"), spare);
     raise(m_panel->child("biaoti"), spare);
     raise(m_playButton, -spare);
@@ -98,7 +99,8 @@ void Hard::play() {
 void Hard::buySuccess(int item, int) {
     if (item != PurchaseItem::HardPass) return;
     m_hasPass = true;
-    celebrateOnPlayButton(m_panel, m_playButton->position());
+    m_panel->add(Particles::once(kStarBurst), 0, m_playButton->position())->setScale(1.2f);
+    AudioUtils::playSound("music/endless_reward.mp3");
     m_panel->child("Button_pay")->setVisible(false);
     initList();
     initAction();
@@ -107,11 +109,6 @@ void Hard::buySuccess(int item, int) {
 
 void Hard::showStageOnButton(int stage) {
     m_playText->setText(format("Hard %d", stage));
-}
-
-void Hard::celebrateOnPlayButton(Node* parent, Vec2 position) {
-    parent->add(Particles::once("lizi/xingxing02.plist"), 0, position)->setScale(1.2f);
-    AudioUtils::playSound("music/endless_reward.mp3");
 }
 
 void Hard::say(const std::string& text) {

@@ -29,7 +29,6 @@ private:
     void play();
     void buySuccess(int item, int result);
     void showStageOnButton(int stage);
-    void celebrateOnPlayButton(Node* parent, Vec2 position);
     void say(const std::string& text);
 
     // StageList.cpp
@@ -51,7 +50,7 @@ private:
     void placeMarker(int row, std::function<void()> opened = {});
     std::vector<Node*> newClaims() const;
     void ShowLock();
-    void turnPlayButton();
+    void announceNextStage();
     void moveMarkerOn();
 
     int m_progress = 1;  // the next stage to play; 51 when all are won

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Classes/layer/widgets/Costume.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/StoreKeys.h"
-#include "engine/core/Log.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ std::vector<HardPrize> extraPrizes(Column column, int row) {
 }
 
 bool isOwnedCostume(const HardPrize& prize) {
-    return prize.type == Costume && DataManager::getInstance()->getHat(prize.amount) != 0;
+    return prize.type == Costume && ownsCostume(prize.amount);
 }
 
 void grant(const HardPrize& prize) {
@@ -111,8 +111,7 @@ void grant(const HardPrize& prize) {
 }  // namespace
 
 std::string HardPrize::picture() const {
-    if (type != Costume) return spritename[type];
-    return engine::format("pet/xuanzhuang/%d_%d.png", amount / 10, amount % 10);
+    return type == Costume ? costumePicture(amount) : spritename[type];
 }
 
 HardPrize mainPrize(Column column, int row) {

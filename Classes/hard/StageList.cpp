@@ -2,6 +2,7 @@
 #include "Classes/hard/Hard.h"
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/scene/map/MapEffects.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/MyUtils.h"
 #include "engine/anim/Particles.h"
@@ -119,8 +120,7 @@ void Hard::flyToPlayButton(const std::vector<HardPrize>& prizes) {
                     {kPrizePlaces[prizes.size() - 1][i], 0});
     }
     const auto land = [this] {
-        m_playButton->run(sequence(scaleTo(0.1f, 0.8f), ease(Ease::backOut, scaleTo(0.2f, 1))));
-        celebrateOnPlayButton(m_playButton, m_playButton->size().centre());
+        catchOn(m_playButton);
         LevelScene::rewarding = false;
     };
     holder->setScale(0);

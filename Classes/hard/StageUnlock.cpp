@@ -1,7 +1,7 @@
 // The marker on the next stage's row, and how it moves on when the player comes back from a win.
 #include "Classes/hard/Hard.h"
 #include "Classes/scene/LevelScene.h"
-#include "engine/anim/Particles.h"
+#include "Classes/scene/map/MapEffects.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
@@ -11,12 +11,6 @@ constexpr int kMarkerZ = -2;
 constexpr int kMarkerOpened = 60;  // frames of its timeline
 constexpr int kMarkerCloses = 80;
 constexpr int kMarkerClosed = 130;
-
-Action wobble() {
-    return sequence(scaleTo(0.1f, 0.9f, 1.1f),
-                    repeat(2, sequence(scaleTo(0.1f, 0.99f, 1.02f), scaleTo(0.1f, 1.01f, 0.98f))),
-                    scaleTo(0.1f, 1));
-}
 
 }  // namespace
 
@@ -61,25 +55,18 @@ std::vector<Node*> Hard::newClaims() const {
 }
 
 void Hard::ShowLock() {
-    m_marker->play(kMarkerCloses, kMarkerClosed, [this] { turnPlayButton(); });
+    m_marker->play(kMarkerCloses, kMarkerClosed, [this] { announceNextStage(); });
 }
 
-// The button squashes, and springs back with the next stage's number.
-void Hard::turnPlayButton() {
-    const auto showNextStage = [this] {
-        m_playButton->add(Particles::once("lizi/mainplaybtn.plist"), 0,
-                          m_playButton->size().centre());
-        showStageOnButton(m_progress);
-    };
+void Hard::announceNextStage() {
     const auto showClaims = [this] {
         for (Node* claim : newClaims()) {
             claim->run(sequence(show(), ease(Ease::backOut, scaleTo(0.3f, 1))));
         }
     };
-    m_playButton->run(sequence(scaleTo(0.2f, 1.1f, 0.5f), wobble()));
-    m_playText->run(sequence(scaleTo(0.2f, 0.75f, 1.1f), jumpBy(0.1f, {}, 5), call(showNextStage),
-                             scaleTo(0.1f, 0.85f, 0.75f), scaleTo(0.1f, 1), call(showClaims),
-                             delay(1), call([this] { moveMarkerOn(); })));
+    turnPlayButton(
+        m_playButton, [this] { showStageOnButton(m_progress); },
+        sequence(call(showClaims), delay(1), call([this] { moveMarkerOn(); })));
 }
 
 void Hard::moveMarkerOn() {

@@ -67,7 +67,7 @@ bool PlayLayer::init() {
     initTarget();
     SDKUtil::getInstance()->showIconsAd();
     SDKUtil::getInstance()->addUserEvent("event", "play_show");
-    UIManager::getInstance()->AddUIList(this);
+    joinQueue();
     return true;
 }
 

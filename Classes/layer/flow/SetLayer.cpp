@@ -108,7 +108,7 @@ bool SetLayer::init() {
     initSwitches();
     initLegalButtons();
     initOffers();
-    UIManager::getInstance()->AddUIList(this);
+    joinQueue();
     return true;
 }
 

@@ -20,3 +20,14 @@ void catchOn(Node* button) {
     burstOn(button)->setScale(1.2f);
     AudioUtils::playSound("music/endless_reward.mp3");
 }
+
+void turnPlayButton(Node* button, std::function<void()> turnOver, Action then) {
+    const Action wobble =
+        repeat(2, sequence(scaleTo(0.1f, 0.99f, 1.02f), scaleTo(0.1f, 1.01f, 0.98f)));
+    const auto burst = [button] { burstOn(button, "lizi/mainplaybtn.plist"); };
+    button->run(
+        sequence(scaleTo(0.2f, 1.1f, 0.5f), scaleTo(0.1f, 0.9f, 1.1f), wobble, scaleTo(0.1f, 1)));
+    button->child("level")->run(sequence(
+        scaleTo(0.2f, 0.75f, 1.1f), jumpBy(0.1f, {}, 5), call(burst), call(std::move(turnOver)),
+        scaleTo(0.1f, 0.85f, 0.75f), scaleTo(0.1f, 1), std::move(then)));
+}

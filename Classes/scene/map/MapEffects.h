@@ -1,4 +1,4 @@
-// Small touches that the map and its home page share.
+// Small touches that the map, its home page and the hard track share.
 #pragma once
 
 #include "Classes/Prelude.h"
@@ -16,3 +16,5 @@ Node* addRedPoint(Node* button, std::string name);
 Node* burstOn(Node* node, const std::string& effect = kStarBurst);
 // A button's answer to something that lands in it.
 void catchOn(Node* button);
+// A play button squashes, and springs back with the text that `turnOver` gives it.
+void turnPlayButton(Node* button, std::function<void()> turnOver, Action then);

@@ -21,12 +21,6 @@ void showStreak(Skeleton* medal, int streak) {
     medal->play(format("win%d", std::min(streak, kStreakSteps)), Play::Loop);
 }
 
-Action wobble() {
-    return sequence(scaleTo(0.1f, 0.9f, 1.1f),
-                    repeat(2, sequence(scaleTo(0.1f, 0.99f, 1.02f), scaleTo(0.1f, 1.01f, 0.98f))),
-                    scaleTo(0.1f, 1));
-}
-
 }  // namespace
 
 void MainLayer::celebrateWin() {
@@ -123,13 +117,9 @@ void MainLayer::raiseMedal(Skeleton* medal, int streak) {
 void MainLayer::newlevel() {
     const float bellSeconds = FlyChristmasTarget();
     const auto turnOver = [this] {
-        burstOn(m_playButton, "lizi/mainplaybtn.plist");
         if (isRankModeDue()) startRankMode();
         showLevelOnButton();
     };
-    m_playButton->run(sequence(scaleTo(0.2f, 1.1f, 0.5f), wobble()));
-    m_playButton->child("level")->run(sequence(scaleTo(0.2f, 0.75f, 1.1f), jumpBy(0.1f, {}, 5),
-                                               call(turnOver), scaleTo(0.1f, 0.85f, 0.75f),
-                                               scaleTo(0.1f, 1), delay(0.3f + bellSeconds),
-                                               call([this] { greet(Visit::AfterWin); })));
+    turnPlayButton(m_playButton, turnOver,
+                   sequence(delay(0.3f + bellSeconds), call([this] { greet(Visit::AfterWin); })));
 }
