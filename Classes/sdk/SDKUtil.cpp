@@ -94,7 +94,9 @@ void SDKUtil::getBuyResult(int item, int result) {
     logLine("buy-----sku : %d , result : %d", item, result);
     if (result != kSuccess) return logLine("fail");
     if (removesAds(item)) switchAdsOff();
-    if (const auto order = m_orders.find(item); order != m_orders.end()) deliver(order->second);
+    const auto order = m_orders.find(item);
+    if (order == m_orders.end()) return logLine("item %d was never ordered", item);
+    deliver(order->second);
 }
 
 // Works on copies, since a grant or a callback may start the next purchase.

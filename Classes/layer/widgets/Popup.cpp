@@ -82,7 +82,7 @@ void Popup::leaveQueue() {
 
 void Popup::showShopInstead(Node* scene, int z) {
     if (auto* shop = openPopup(scene, ShopLayer2::create(), PopupTag::CoinShop, z)) {
-        shop->frontLayer = this;
+        shop->frontLayer(this);
         setVisible(false);
     }
 }

@@ -1,0 +1,78 @@
+#include "Classes/layer/store/PigBankLayer.h"
+
+#include "Classes/layer/map/MainLayer.h"
+#include "Classes/layer/store/Goods.h"
+#include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/utils/MyLabel.h"
+#include "Classes/utils/StoreKeys.h"
+#include "engine/scene/ProgressBar.h"
+
+namespace {
+
+constexpr Frames kOpening{0, 40};
+constexpr Frames kClosing{60, 80};
+constexpr int kFullBank = 2000;
+constexpr int kBoughtState = 2;
+constexpr Vec2 kTickPosition{480, 480};
+constexpr float kMessageRise = 150;
+
+void emptyBank() {
+    key::pigBankFullState.set(kBoughtState);
+    key::pigBankCoins.set(0);
+    if (MainLayer* home = LevelScene::homePage()) home->cleanBtn(HomeButton::PiggyBank);
+}
+
+}  // namespace
+
+bool PigBankLayer::init() {
+    if (!BaseLayer::init()) return false;
+    m_coins = key::pigBankCoins.get();
+    initUi();
+    UIManager::getInstance()->AddUIList(this);
+    return true;
+}
+
+void PigBankLayer::initUi() {
+    place("csb/pigbanklayer.csb", kOpening);
+    Node* panel = m_root->child("bg");
+    auto* price = panel->child<Button>("Button_1");
+    onTap(price, [this, price] { buy(price); });
+    onTapUnlessBusy(panel->child<Button>("Button_x"), [this] { close(); });
+
+    panel->child<Label>("Text_2")->setText(format("%d/%d", m_coins, kFullBank));
+    panel->child<ProgressBar>("LoadingBar")->setPercent(100.0f * m_coins / kFullBank);
+    if (m_coins < kFullBank) return;
+    panel->child<ImageView>("wenzi")->setPicture("pigbank/zi2.png");
+    panel->add(Sprite::create("pigbank/tick.png"), 0, kTickPosition);
+}
+
+void PigBankLayer::buy(const Node* button) {
+    if (m_coins < kFullBank) {
+        const ToastSpot spot{this, {windowSize().width / 2, button->position().y + kMessageRise}};
+        spot.say("You have to beat more levels to open Saving pot!");
+    } else if (!LevelScene::rewarding) {
+        SDKUtil::getInstance()->buyCoin(this, &PigBankLayer::buySuccess,
+                                        {PurchaseItem::PigBank, kFullBank, emptyBank});
+    }
+}
+
+void PigBankLayer::buySuccess(int, int) {
+    announcePurchase();
+    // A popup on its way out would not live to pay.
+    if (isClosing()) return Reward{.coins = kFullBank}.flyIn();
+    key::owedCoins.add(kFullBank);
+    LevelScene::rewarding = true;
+    celebrateCoins(this, kFullBank, kOutlineGreen,
+                   [this] { after(kItemFadeSeconds, [this] { payOut(); }); });
+}
+
+void PigBankLayer::payOut() {
+    SDKUtil::getInstance()->addUserEvent("bonus", "pigbank_buy_success");
+    LevelScene::fly_coin_num += kFullBank;
+    close();
+}
+
+void PigBankLayer::close() {
+    closeOnMap(kClosing);
+}
