@@ -1,6 +1,7 @@
 #include "Classes/layer/store/PigBankLayer.h"
 
 #include "Classes/layer/map/MainLayer.h"
+#include "Classes/layer/map/home/HomeRules.h"
 #include "Classes/layer/store/Goods.h"
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/LevelScene.h"
@@ -12,13 +13,11 @@ namespace {
 
 constexpr Frames kOpening{0, 40};
 constexpr Frames kClosing{60, 80};
-constexpr int kFullBank = 2000;
-constexpr int kBoughtState = 2;
 constexpr Vec2 kTickPosition{480, 480};
 constexpr float kMessageRise = 150;
 
 void emptyBank() {
-    key::pigBankFullState.set(kBoughtState);
+    key::pigBankFullState.set(kPiggyBought);
     key::pigBankCoins.set(0);
     if (MainLayer* home = LevelScene::homePage()) home->cleanBtn(HomeButton::PiggyBank);
 }
@@ -40,36 +39,36 @@ void PigBankLayer::initUi() {
     onTap(price, [this, price] { buy(price); });
     onTapUnlessBusy(panel->child<Button>("Button_x"), [this] { close(); });
 
-    panel->child<Label>("Text_2")->setText(format("%d/%d", m_coins, kFullBank));
-    panel->child<ProgressBar>("LoadingBar")->setPercent(100.0f * m_coins / kFullBank);
-    if (m_coins < kFullBank) return;
+    panel->child<Label>("Text_2")->setText(format("%d/%d", m_coins, kPiggyFullCoins));
+    panel->child<ProgressBar>("LoadingBar")->setPercent(100.0f * m_coins / kPiggyFullCoins);
+    if (m_coins < kPiggyFullCoins) return;
     panel->child<ImageView>("wenzi")->setPicture("pigbank/zi2.png");
     panel->add(Sprite::create("pigbank/tick.png"), 0, kTickPosition);
 }
 
 void PigBankLayer::buy(const Node* button) {
-    if (m_coins < kFullBank) {
+    if (m_coins < kPiggyFullCoins) {
         const ToastSpot spot{this, {windowSize().width / 2, button->position().y + kMessageRise}};
         spot.say("You have to beat more levels to open Saving pot!");
     } else if (!LevelScene::rewarding) {
         SDKUtil::getInstance()->buyCoin(this, &PigBankLayer::buySuccess,
-                                        {PurchaseItem::PigBank, kFullBank, emptyBank});
+                                        {PurchaseItem::PigBank, kPiggyFullCoins, emptyBank});
     }
 }
 
 void PigBankLayer::buySuccess(int, int) {
     announcePurchase();
     // A popup on its way out would not live to pay.
-    if (isClosing()) return Reward{.coins = kFullBank}.flyIn();
-    key::owedCoins.add(kFullBank);
+    if (isClosing()) return Reward{.coins = kPiggyFullCoins}.flyIn();
+    key::owedCoins.add(kPiggyFullCoins);
     LevelScene::rewarding = true;
-    celebrateCoins(this, kFullBank, kOutlineGreen,
+    celebrateCoins(this, kPiggyFullCoins, kOutlineGreen,
                    [this] { after(kItemFadeSeconds, [this] { payOut(); }); });
 }
 
 void PigBankLayer::payOut() {
     SDKUtil::getInstance()->addUserEvent("bonus", "pigbank_buy_success");
-    LevelScene::fly_coin_num += kFullBank;
+    LevelScene::fly_coin_num += kPiggyFullCoins;
     close();
 }
 
