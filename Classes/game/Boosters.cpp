@@ -102,6 +102,7 @@ void GameKernel::popTool(BarMove move) {
 void GameKernel::onToolPressed(int tool) {
     if (!m_inputOn || m_won) return;
     if (m_selectedTool != Tool::kNone) return toolOver();
+    if (!guideAllowsTool(tool)) return;
 
     AudioUtils::playClickSound();
     endToolButtonGuide();

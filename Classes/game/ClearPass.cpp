@@ -45,18 +45,9 @@ float GameKernel::doSpecial(bool fireColourBombs) {
         if (isGrassBoxDue(cell))
             longest = std::max(longest, fireGrassBox(cell));
         else if (isMarked(cell) && m_boxes[cell] && !m_cages[cell])
-            longest = std::max(longest, fireMarkedPiece(cell, fireColourBombs));
+            longest = std::max(longest, matchSpecial(cell, m_boxes[cell]->type, fireColourBombs));
     }
     return longest;
-}
-
-float GameKernel::fireMarkedPiece(Cell cell, bool fireColourBombs) {
-    BaseBox* piece = m_boxes[cell];
-    const bool hasWaited = piece->armed;
-    const float seconds = matchSpecial(cell, piece->type, fireColourBombs);
-    // A colour bomb that finds no colour after a refill either would keep the turn going for ever.
-    if (fireColourBombs && hasWaited && piece->isColourBomb()) piece->special = Special::None;
-    return seconds;
 }
 
 void GameKernel::hitLayers() {

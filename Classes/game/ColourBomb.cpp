@@ -56,8 +56,10 @@ float GameKernel::matchColor(Cell bomb, int type, int kind) {
         turnStep(beamStart(nth) + kBeamTravel, [=, this] {
             markAvail(target);
             markObstacle(target);
-            if (BaseBox* piece = spotlight(target, kAboveDimZ, std::max(0.0f, 1 - 0.03f * nth)))
-                piece->run(together(scaleTo(0.05f, 1.1f), rock(8, 0.06f)));
+            BaseBox* piece = spotlight(target, kAboveDimZ, std::max(0.0f, 1 - 0.03f * nth));
+            if (piece) piece->run(rock(8, 0.06f));
+            // A waiting bomb takes no hit, and would keep the size.
+            if (piece && isMarked(target)) piece->run(scaleTo(0.05f, 1.1f));
         });
     }
 

@@ -292,7 +292,6 @@ private:
 
     // ClearPass.cpp
     float doSpecial(bool fireColourBombs);
-    float fireMarkedPiece(Cell cell, bool fireColourBombs);
     void hitLayers();
     void clearFloor(Cell cell);
     bool slideIntoBuildCells();
@@ -612,6 +611,8 @@ private:
     void showToolGuide(const Guide& guide);
     void showGuideStep(const Guide& guide);
     void openTools(int tool);
+    bool guideAllowsTool(int tool) const;
+    bool isKeptForGuide(Cell cell) const;  // a step that is still to come shows it
     void endToolButtonGuide();
 
     // Continues.cpp and ExtraMoves.cpp

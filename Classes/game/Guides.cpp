@@ -70,8 +70,9 @@ void GameKernel::showGrade() {
 void GameKernel::showToolGuide(const Guide& guide) {
     if (unlocksToolByGuide()) {
         key::toolUnlocked[guide.tool].set(true);
-        m_toolGuidePending = true;
         openTools(guide.tool);
+        // Only a use ends this guide, so it can't be given without one.
+        m_toolGuidePending = m_toolCount[guide.tool] > 0;
     } else if (m_toolGuidePending && !key::guideShown(m_level).get()) {
         const SDKUtil* sdk = SDKUtil::getInstance();
         const bool reported = m_level == kReportedGuide;
@@ -103,6 +104,16 @@ void GameKernel::showGuideStep(const Guide& guide) {
     });
 }
 
+// While the spotlight closes in, its hole still takes in the other buttons.
+bool GameKernel::guideAllowsTool(int tool) const {
+    return !m_guideOn || levelGuide()->tool == tool;
+}
+
+bool GameKernel::isKeptForGuide(Cell cell) const {
+    return levelGuide() && !key::guideShown(m_level).get() &&
+           std::ranges::max(m_guideMask[cell]) > 0;
+}
+
 // The step that points at a booster's button ends when one is pressed.
 void GameKernel::endToolButtonGuide() {
     if (!m_guideOn || !GuideOverlay(*this).removeFromButton()) return;
@@ -129,5 +140,6 @@ void GameKernel::openTools(int tool) {
     turnStep(initBringTools() + 0.2f, [this] {
         resumePlay();
         showGrade();
+        if (!m_guideOn) m_pauseButton->setTouchable(true);
     });
 }

@@ -20,6 +20,8 @@ constexpr std::array kStreakSpecials{Special::Vertical, Special::Bomb, Special::
 float GameKernel::initBringTools() {
     m_inputOn = false;
     Cells free = unclaimedPieces();
+    // A colour bomb among the pieces that a guide shows would spoil the move that it teaches.
+    std::erase_if(free, [this](Cell cell) { return isKeptForGuide(cell); });
     int placed = 0;
     float over = 0;
     const auto bring = [&](Special special) {

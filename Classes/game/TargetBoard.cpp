@@ -24,6 +24,11 @@ float offsetInRow(int index, int count, float pitch) {
     return (index - (count - 1) / 2.0f) * pitch;
 }
 
+float iconScale(const GameKernel& board, int target) {
+    return TargetIcon::of(board.m_targets[target].type).scale *
+           kBasketRows[board.m_targetCount].scale * board.m_boardScale;
+}
+
 }  // namespace
 
 void GameKernel::initAniTarget(Skeleton* intro) {
@@ -71,8 +76,8 @@ void GameKernel::initTarget() {
                 front);
 
         m_targetIcons[i]->setScale(0);
-        m_targetIcons[i]->run(sequence(
-            delay(0.2f * i), ease(Ease::backOut, scaleTo(0.8f, look.scale * m_boardScale))));
+        m_targetIcons[i]->run(
+            sequence(delay(0.2f * i), ease(Ease::backOut, scaleTo(0.8f, iconScale(*this, i)))));
     }
 }
 
@@ -81,7 +86,7 @@ void GameKernel::landOnTarget(int target) {
     shown = std::max(0, shown - 1);
     m_collectSoundGate.play(this, "music/CollectTarget.mp3", 0.2f);
     m_targetLabels[target]->setNumber(shown);
-    const float size = TargetIcon::of(m_targets[target].type).scale * m_boardScale;
+    const float size = iconScale(*this, target);
     m_targetIcons[target]->run(sequence(scaleTo(0.12f, 1.1f * size), scaleTo(0.1f, size)));
     if (shown == 0) Targetlizi(target);
     add(removeAfter(0.2f, playingArmature(kCollectBurst, Play::Once)), kBurstZ,

@@ -80,8 +80,8 @@ bool GameKernel::setTarget(Cell cell, int code, Node* picture) {
         credit(target, cell, code, std::exchange(picture, nullptr));
         credited = true;
     }
-    // A task item that nobody wants must not stay over the board.
-    if (picture) picture->remove();
+    // A task item that comes after its target is done must not stay over the board.
+    if (matched && picture) picture->remove();
     return credited || (matched && familyOf(code) == kTasks);
 }
 

@@ -66,6 +66,34 @@ TEST_F(GuidesTest, ANewBoosterComesWithThreeUsesAndIsTriedAtOnce) {
     expectPopup("SetLayer");
 }
 
+TEST_F(GuidesTest, AnotherButtonDoesNotEndTheStepWhileTheSpotlightIsStillWide) {
+    play({". . 41", ". 3+grade_2_2 ."}, {}, 9);
+    play({". . 41", ". 3+grade_2_2 ."}, {}, 13);
+    game.tap("tool_1");
+    game.wait(1);
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_THAT(texts(), Contains("Another new magic Hammer!"));
+}
+
+TEST_F(GuidesTest, ABoosterWhoseFreeUsesAreGoneIsUnlockedWithoutItsGuide) {
+    open({". . 41", ". 3+grade_2_2 ."}, {}, 8);
+    key::freeToolsGiven[Tool::kSpoon].set(true);
+    finishTurn();
+    EXPECT_FALSE(board().m_guideOn);
+    EXPECT_EQ(board().m_toolCount[Tool::kSpoon], 0);
+    game.tap("pause");
+    expectPopup("SetLayer");
+}
+
+TEST_F(GuidesTest, AStreaksSpecialsKeepOffThePiecesThatAGuideShows) {
+    open({"1+grade_1_1 1+grade_1_1 2+grade_1_2 1+grade_1_2", "-3 -3 -3 3"}, {}, 1);
+    key::winStreak.set(3);
+    finishTurn();
+    EXPECT_THAT((std::array{pieceAt({0, 1}), pieceAt({1, 1}), pieceAt({2, 1}), pieceAt({3, 1})}),
+                ElementsAre("1", "1", "2", "1"));
+    EXPECT_EQ(pieceAt({3, 0}), "32");
+}
+
 TEST_F(GuidesTest, AtFourMovesASpotlightSuggestsABoosterWithoutBlockingTheBoard) {
     play({"21 .", "41 ."}, {{"move", "5"}}, 9);
     tap({0, 0});

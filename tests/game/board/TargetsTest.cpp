@@ -47,6 +47,19 @@ TEST_F(TargetsTest, MoreThanIsWantedStopsAtZeroAndIsTickedOffOnce) {
     EXPECT_FALSE(board().m_targetLabels[0]->isVisible());
 }
 
+TEST_F(TargetsTest, ATaskItemThatIsNoTargetIsSeenBeforeItGoes) {
+    const auto isDugUp = [](Node* child) {
+        const auto* sprite = dynamic_cast<Sprite*>(child);
+        return sprite && sprite->pictureName() == "box/task_12.png";
+    };
+    play({"21 . .", "41 . .+floor_11+task_11_1"});
+    drive::tapCell(game, {0, 0});
+    game.wait(0.5);
+    EXPECT_EQ(std::ranges::count_if(board().children(), isDugUp), 1);
+    game.wait(1);
+    EXPECT_EQ(std::ranges::count_if(board().children(), isDugUp), 0);
+}
+
 TEST_F(TargetsTest, TheCounterRollsAfterTheScoreAndLightsTheStarsItPasses) {
     play({"21 . .", "41 . ."}, {{"star", "100:250:1000"}});
     tap({0, 0});
