@@ -3,6 +3,7 @@
 #include "Classes/game/FlyGauge.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/GuideOverlay.h"
+#include "Classes/game/Hud.h"
 #include "Classes/layer/flow/PropLayer.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
@@ -20,7 +21,6 @@ constexpr std::array kUseEvents{"daoju_jiandao", "daoju_yanhua", "daoju_shuihu"}
 constexpr int kFirstQuestLevel = 26;
 constexpr int kMovesAtReminder = 4;
 
-constexpr int kButtonZ = -1;
 constexpr int kShadeZ = 99;
 constexpr int kToolZ = 101;
 constexpr int kSelectedButtonZ = 103;
@@ -48,7 +48,7 @@ Action beckon() {
 
 void GameKernel::initTool() {
     for (int tool = 0; tool < kToolCount; ++tool) {
-        Button* button = m_toolButtons[tool] = add(Button::create("game/tool_dizuo.png"), kButtonZ,
+        Button* button = m_toolButtons[tool] = add(Button::create("game/tool_dizuo.png"), kToolBarZ,
                                                    toolBarSlot(1 + 2 * tool) + Vec2(15, 0));
         button->setName(format("tool_%d", tool + 1));
         button->setScale(m_boardScale);
@@ -153,7 +153,7 @@ void GameKernel::toolOver() {
     const int tool = std::exchange(m_selectedTool, Tool::kNone);
     if (tool == Tool::kNone) return;
 
-    m_toolButtons[tool]->setZ(kButtonZ);
+    m_toolButtons[tool]->setZ(kToolBarZ);
     m_toolIcons[tool]->run(scaleTo(0.1f, 1));
     removeChild(kSnowName);
     removeChild(kHaloName);

@@ -5,13 +5,13 @@
 #include "Classes/game/BoardEffects.h"
 #include "Classes/game/FlyGauge.h"
 #include "Classes/game/GameKernel.h"
+#include "Classes/game/Hud.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/StoreKeys.h"
 
 namespace {
 
-constexpr int kButtonZ = -1;
 constexpr int kFlyerZ = 101;
 constexpr float kClimbInterval = 1.0f / 120;
 constexpr float kFlyerGap = 0.1f;
@@ -24,7 +24,7 @@ constexpr float kBoardDiagonal = 12.727922f;
 }  // namespace
 
 void GameKernel::InitFlyTool() {
-    m_flyButton = add(FlyGauge::create(), kButtonZ, toolBarSlot(0));
+    m_flyButton = add(FlyGauge::create(), kToolBarZ, toolBarSlot(0));
     m_flyButton->setScale(m_boardScale);
     const bool offered = LevelScene::curLevel >= key::flyToolLevel.get();
     m_flyButton->setVisible(offered);

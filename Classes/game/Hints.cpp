@@ -99,7 +99,6 @@ bool GameKernel::validateBox() {
 }
 
 void GameKernel::showTip() {
-    // The skip overlay of a won level turns input on too.
     if (!m_inputOn || m_won) return;
     if (!checkTip(true, kGradeSpecial)) checkTip(true, kGradeThree);
 }

@@ -17,7 +17,6 @@ constexpr int kBackdrops = 3;
 constexpr int kBackdropZ = -10;
 constexpr int kBannerZ = -5;
 constexpr int kMascotZ = -4;
-constexpr int kToolBarZ = -1;
 constexpr float kToolBarHalfHeight = 75;
 constexpr int kLowestBannerWithTitle = 60;
 

@@ -10,6 +10,8 @@ inline constexpr const char* kFidget = "animation2";
 // The frame animation of something arriving: at a target's icon, or in the propeller's gauge.
 inline constexpr const char* kCollectBurst = "collect";
 
+inline constexpr int kToolBarZ = -1;  // with its buttons
+
 // Between the board and the popup that ends a level.
 inline constexpr int kResultCoverTag = 800;
 inline constexpr int kResultCoverZ = 99;

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int kMostShuffles = 5;
-constexpr int kColourBombGift = 2;
 constexpr float kWaveSecondsPerRing = 0.15f;
 
 // Returns the seconds for which it shows.

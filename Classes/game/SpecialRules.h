@@ -6,6 +6,7 @@
 
 inline constexpr int kSpecialScore = 200;
 inline constexpr float kSpecialSoundGap = 0.08f;
+inline constexpr float kNothingFired = -1;  // in place of the seconds that an effect needs
 
 inline Special randomLine() {
     return engine::randomBelow(2) == 0 ? Special::Horizontal : Special::Vertical;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kNothingFired = -1;
 constexpr float kLineSeconds = 0.2f;
 constexpr float kBombSeconds = 0.4f;
 constexpr int kSweepZ = 21;

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int kSlideToSwap = 5;  // a longer slide swaps
-constexpr int kMovesAtVideoOffer = 5;
 constexpr int kGuideTouchable = 2;
 constexpr float kSwapSeconds = 0.2f;
 constexpr const char* kTouchSound = "music/ElementFall.mp3";
@@ -183,7 +182,7 @@ void GameKernel::spendSpecialMove() {
 
 void GameKernel::setMove(int moves) {
     if (m_movesLabel) m_movesLabel->setNumber(moves);
-    if (moves == kMovesAtVideoOffer && !m_won && !m_plus5Offered) hasVideo(moves);
+    if (!m_won) hasVideo(moves);
 }
 
 bool GameKernel::guideAllows(Cell cell) const {
