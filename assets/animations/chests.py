@@ -1,8 +1,8 @@
 """The opening of a chest, and the light round it and its cards."""
 
 from art import icons
-from art.kit import (WHITE, YELLOW, FrameAnimation, Skeleton, ground_shadow, rect, through, ui,
-                     wave)
+from art.kit import (GOLD, WHITE, YELLOW, FrameAnimation, Skeleton, ground_shadow, rect, through,
+                     ui, wave)
 from art.rewards.chests import CARD, LEVEL_CHEST, STAR_CHEST, grand_chest
 
 LOOP = 2.4
@@ -47,9 +47,9 @@ def _tossing():
 
 def _chest(name, colour):
     rig = Skeleton(name)
-    rig.part("shadow", ground_shadow(420, 0.5))
+    rig.part("shadow", ground_shadow(350, 0.45))
     rig.part("chest", {"shut": grand_chest(colour), "open": grand_chest(colour, opened=True)})
-    rig.part("light", ui.glow(60).faded(0.55), at=(0, 235), scale=(3.4, 2.4), opacity=0,
+    rig.part("light", ui.glow(60, GOLD.base).faded(0.4), at=(0, 265), scale=(3.4, 2.4), opacity=0,
              additive=True)
     for index in range(len(COIN_FLIGHTS)):
         rig.part(f"coin{index}", icons.coin().scaled(0.46), at=MOUTH, opacity=0)
@@ -62,7 +62,8 @@ def _chest(name, colour):
 def _card_halo():
     width, height = CARD
     rig = FrameAnimation("baoxiangpai")
-    rig.part("rays", ui.rays(110), scale=2, additive=True, opacity=170)
+    rig.bone("oval", scale=(1.6, 2.4))
+    rig.part("rays", ui.rays(84), parent="oval", additive=True)
     rig.part("halo", rect(width / 2 + 10, height / 2 + 10, 16).fill(YELLOW.light).blurred(5), scale=2)
     tracks = {"rays.rotation": [(0, 0), (LOOP, 30)], "halo.opacity": wave(LOOP, 130, 255, cycles=2)}
     for index, (x, y) in enumerate(((-0.4, 0.6), (0.56, 0.3), (0.3, -0.62), (-0.56, -0.36))):

@@ -28,7 +28,7 @@ def _dais():
     side = rect(540, 44).at(0, 22) + ellipse(270, 62).at(0, 44)
     return group(shaded(side, PURPLE).shadowed(14, 10), shaded(ellipse(270, 62), GOLD, 3),
                  ellipse(248, 51).fill(linear(ROSE.dark, ROSE.base), edge=GOLD.dark),
-                 icons.coin_heap(70, 22).scaled(1.8).at(196, 20).mirrored())
+                 icons.coin_heap(70, 22).scaled(1.6).at(206, 16).mirrored())
 
 
 def _opening():

@@ -29,6 +29,24 @@ constexpr float kCardSpacing = 225;
 constexpr float kCardsBelowTop = 350;
 constexpr float kCardSwing = 100;  // away from its slot, before it flies there
 
+struct Events {
+    const char* opened;
+    const char* continued;
+    const char* videoAsked;
+    const char* videoWatched;
+};
+
+Events eventsOf(int chestKind) {
+    if (chestKind == kStarChest) {
+        return {"star_box_click", "star_box_claim", "star_box_ad_click", "star_box_ad_get"};
+    }
+    return {"lv_box_click", "lv_box_claim", "lv_box_ad_click", "lv_box_ad_get"};
+}
+
+void report(const char* event) {
+    SDKUtil::getInstance()->addUserEvent("bonus", event);
+}
+
 Action shrinkAfter(float seconds, float scale = 0) {
     return sequence(delay(seconds), ease(Ease::backIn, scaleTo(0.3f, scale)));
 }
@@ -114,7 +132,7 @@ void ChestOpenLayer::claim() {
     m_claimButton->run(fadeOut(kFadeSeconds));
     // The draw saves, so the chest is used up in the same write that pays for it.
     DataManager::getInstance()->setBoxChest(m_kind, std::exchange(number, 0));
-    report("click");
+    report(eventsOf(m_kind).opened);
     getReward();
 }
 
@@ -167,7 +185,7 @@ void ChestOpenLayer::showContinue() {
 void ChestOpenLayer::clearTable() {
     touchGuard->setTouchable(true);
     stage = Stage::VideoOffered;
-    report("claim");
+    report(eventsOf(m_kind).continued);
     for (int i = 0; i < kChestCards; ++i) {
         m_panel->findByTag(kFirstCardTag + i)
             ->run(sequence(shrinkAfter(0.2f + 0.1f * static_cast<float>(i)), removeSelf()));
@@ -189,7 +207,7 @@ void ChestOpenLayer::offerSecondDraw() {
 void ChestOpenLayer::tapVideo() {
     if (touchGuard->isTouchable()) return;
     if (stage != Stage::VideoOffered) return leave();
-    if (SDKUtil::getInstance()->hasVideo()) report("ad_click");
+    if (SDKUtil::getInstance()->hasVideo()) report(eventsOf(m_kind).videoAsked);
     const Vec2 under{m_panel->size().width / 2, m_videoButton->position().y - kToastDrop};
     offerVideo(this, {VideoType::Chest, ""}, {m_panel, under}, [this] { videoResult(); });
 }
@@ -198,7 +216,7 @@ void ChestOpenLayer::videoResult() {
     stage = Stage::SecondDraw;
     m_closeButton->run(sequence(fadeOut(kFadeSeconds), hide()));
     m_videoButton->run(fadeOut(kFadeSeconds));
-    report("ad_get");
+    report(eventsOf(m_kind).videoWatched);
     getReward();
 }
 
@@ -206,9 +224,4 @@ void ChestOpenLayer::leave() {
     if (touchGuard->isTouchable()) return;
     touchGuard->setTouchable(true);
     JumpScene::leaveTo(LevelScene::createScene);
-}
-
-void ChestOpenLayer::report(const char* what) const {
-    const char* chest = m_kind == kStarChest ? "star" : "lv";
-    SDKUtil::getInstance()->addUserEvent("bonus", format("%s_box_%s", chest, what));
 }

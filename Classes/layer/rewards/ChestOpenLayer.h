@@ -26,7 +26,6 @@ private:
     void tapVideo();
     void videoResult();
     void leave();
-    void report(const char* what) const;
 
     int m_kind = 0;
     Stage stage = Stage::Closed;

@@ -12,10 +12,10 @@ namespace {
 constexpr Frames kOpening{0, 50};
 constexpr Frames kClosing{60, 80};
 
-constexpr int kSteps = 3;
 constexpr int kPercentPerStep = 50;
 constexpr float kRisePerStep = 190;
 constexpr float kPauseBeforeClimb = 1;
+constexpr const char* kWaitTimer = "wait";
 constexpr float kBarTick = 0.05f;
 constexpr int kBarEasing = 5;  // each tick closes this part of the gap
 
@@ -44,12 +44,12 @@ bool LianShengLyaer::init() {
         hideGauge();
     } else if (streak == 1 && shown != 1) {
         hideGauge();
-        after(kPauseBeforeClimb, [this] { showone(); });
+        onceSeen([this] { showone(); });
     } else {
-        const int step = std::clamp(shown, 1, kSteps);
+        const int step = std::clamp(shown, 1, kStreakSteps);
         standOn(step);
-        if (streak <= kSteps && shown < streak) {
-            after(kPauseBeforeClimb, [this, step, streak] { climb(step, streak); });
+        if (streak <= kStreakSteps && shown < streak) {
+            onceSeen([this, step, streak] { climb(step, streak); });
         }
     }
     SDKUtil::getInstance()->addUserEvent("event", "lianshengshow");
@@ -91,6 +91,15 @@ void LianShengLyaer::awardMedal(int step) {
     m_medal->setScale(0);
     m_medal->run(sequence(show(), ease(Ease::backOut, scaleTo(0.5f, 1))));
     m_medal->add(Particles::once("lizi/xingxing02.plist"));
+}
+
+// The climb is played only once, so it waits for the popups that are ahead in the queue.
+void LianShengLyaer::onceSeen(std::function<void()> play) {
+    schedule(kWaitTimer, 0, [this, play](float) {
+        if (!isVisible()) return;
+        after(kPauseBeforeClimb, play);
+        unschedule(kWaitTimer);
+    });
 }
 
 void LianShengLyaer::hideGauge() {

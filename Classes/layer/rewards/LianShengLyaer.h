@@ -5,6 +5,8 @@
 #include "Classes/layer/widgets/Popup.h"
 #include "engine/scene/ProgressBar.h"
 
+inline constexpr int kStreakSteps = 3;
+
 class LianShengLyaer : public Popup {
 public:
     static LianShengLyaer* create() { return make<LianShengLyaer>(); }
@@ -18,6 +20,7 @@ private:
     void putMedalOn(int step);
     void awardMedal(int step);
 
+    void onceSeen(std::function<void()> play);
     void hideGauge();
     void showone();  // the first win brings the gauge in
     void standOn(int step);

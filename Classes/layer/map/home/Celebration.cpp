@@ -2,6 +2,7 @@
 // medal rises, and the play button moves on to the next level.
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/layer/map/home/HomeRules.h"
+#include "Classes/layer/rewards/LianShengLyaer.h"
 #include "Classes/scene/map/MapEffects.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/SpinAnimation.h"

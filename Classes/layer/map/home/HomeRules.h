@@ -13,7 +13,6 @@ inline constexpr int kPiggyFullCoins = 2000;
 inline constexpr int kPiggyFilling = 0, kPiggyShownFull = 1, kPiggyBought = 2;
 // Up to here a rise of the win streak gets a screen of its own, for its first three steps.
 inline constexpr int kLastStreakScreenLevel = 100;
-inline constexpr int kStreakSteps = 3;
 
 template <class P>
 void openOnMap(int tag) {

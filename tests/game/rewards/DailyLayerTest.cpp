@@ -1,0 +1,86 @@
+#include "engine/core/Clock.h"
+#include "tests/game/rewards/RewardsTest.h"
+
+namespace {
+
+constexpr int kWaitSeconds = 8 * kSecondsPerHour;
+
+class DailyLayerTest : public RewardsTest {
+protected:
+    // Round the ladder and on to its first step again.
+    void climb(int multiplier, const std::function<void()>& claim) {
+        const Wealth steps[] = {{20},
+                                {40},
+                                {0, 0, 0, 0, 1},
+                                {0, 0, 0, 0, 1, 1},
+                                {0, 0, 0, 0, 0, 0, 1},
+                                {200},
+                                {0, 0, 0, 1, 1, 1, 1},
+                                {20}};
+        enterBareMap(7);
+        int day = 0;
+        for (Wealth expected : steps) {
+            SCOPED_TRACE(day);
+            for (int& amount : expected) amount *= multiplier;
+            const Wealth before = stored();
+            open("Button_daily");
+            EXPECT_EQ(isShown("gou1"), day % 7 > 0);
+            claim();
+            EXPECT_EQ(gainSince(before), expected);
+            expectMapAtRest();
+            EXPECT_EQ(gainSince(before), expected);
+            EXPECT_EQ(key::dailyRewardStep.get(), day++ % 7 + 1);
+            wallClock::advance(kWaitSeconds);
+        }
+    }
+};
+
+TEST_F(DailyLayerTest, EachStepIsStoredAtTheTapAndPaidOnce) {
+    climb(1, [this] {
+        EXPECT_FALSE(isShown("Button_get"));
+        game.wait(2.3);
+        tapThrice("Button_get");
+    });
+}
+
+TEST_F(DailyLayerTest, AVideoDoublesEachStepOnce) {
+    climb(2, [this] { watchVideo("Button_free"); });
+    EXPECT_THAT(hostCalls(), Contains("showVideo(Video_Daily)").Times(8));
+}
+
+TEST_F(DailyLayerTest, TheNextStepComesAfterEightHoursWhileThePopupIsOpen) {
+    enterBareMap(7);
+    open("Button_daily");
+    watchVideo("Button_free");
+    expectMapAtRest();
+
+    open("Button_daily");
+    EXPECT_THAT(textOf("time"), testing::StartsWith("Fresh in : 07:59:5"));
+    wallClock::advance(kWaitSeconds - 20);
+    game.wait(5);
+    EXPECT_FALSE(isShown("Button_free") || isShown("Button_get"));
+    game.wait(15);
+    EXPECT_EQ(textOf("time"), "Fresh in : 00:00:00");
+    EXPECT_TRUE(isShown("Button_free") && isShown("Button_get"));
+
+    game.tap("Button_free");
+    game.answerVideo(0);
+    game.tap("Button_x");
+    expectMapAtRest();
+    EXPECT_EQ(stored(), Wealth{40});
+    EXPECT_EQ(key::dailyRewardStep.get(), 1);
+}
+
+TEST_F(DailyLayerTest, AVideoThatEndsAfterThePlainClaimGivesNothingMore) {
+    enterBareMap(7);
+    open("Button_daily");
+    game.tap("Button_free");
+    game.wait(2.3);
+    game.tap("Button_get");
+    game.answerVideo(1);
+    enterBareMap();  // before the coins have flown in
+    EXPECT_EQ(saved("_money"), 20);
+    EXPECT_EQ(stored(), Wealth{20});
+}
+
+}  // namespace

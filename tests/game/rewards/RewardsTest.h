@@ -1,0 +1,69 @@
+// The fixture of the popups that give something away, opened by their buttons on the home page.
+#pragma once
+
+#include "Classes/utils/LifeSystem.h"
+#include "engine/scene/ProgressBar.h"
+#include "tests/support/MapTest.h"
+
+class RewardsTest : public MapTest {
+protected:
+    // Coins, the six boosters, and the seconds of unlimited lives.
+    using Wealth = std::array<int, 8>;
+
+    // Without the gifts of first boosters, which would blur every count.
+    void launchAt(int level, SaveFields save = {}) {
+        MapTest::launchAt(level, std::move(save));
+        for (const key::Flag& given : key::freeToolsGiven) given.set(true);
+        key::freeOutToolsGiven.set(true);
+    }
+    void enterBareMap(int level, SaveFields save = {}) {
+        launchAt(level, std::move(save));
+        MapTest::enterBareMap();
+    }
+    using MapTest::enterBareMap;
+
+    void open(const std::string& button) {
+        game.tap(button);
+        game.wait(1);
+    }
+    void tapThrice(const std::string& name) {
+        const Node* button = drive::findShown(name);
+        ASSERT_TRUE(button) << name;
+        const Vec2 spot = button->boxInWindow().centre();
+        for (int i = 0; i < 3; ++i) game.tap(spot);
+    }
+    // The host reports the one video twice.
+    void watchVideo(const std::string& button) {
+        game.tap(button);
+        game.answerVideo(1);
+        game.answerVideo(1);
+    }
+    void expectMapAtRest() {
+        game.wait(4);
+        EXPECT_THAT(popups(), IsEmpty());
+        EXPECT_FALSE(LevelScene::rewarding);
+        EXPECT_EQ(key::owedCoins.get(), 0);
+    }
+
+    // What a process that is killed now would come back to.
+    Wealth stored() const {
+        Wealth wealth{saved("_money") + key::owedCoins.get()};
+        int* entry = &wealth[1];
+        for (const char* booster :
+             {"_tool1", "_tool2", "_tool3", "_outtool1", "_outtool2", "_outtool3"}) {
+            *entry++ = std::max(saved(booster), 0);
+        }
+        *entry = key::livesCounted.get() ? 0 : key::unlimitedSeconds.get();
+        return wealth;
+    }
+    Wealth gainSince(const Wealth& before) const {
+        Wealth gain;
+        std::ranges::transform(stored(), before, gain.begin(), std::minus{});
+        return gain;
+    }
+
+    static float percentOf(std::string_view name) {
+        const auto* bar = dynamic_cast<ProgressBar*>(drive::findShown(name));
+        return bar ? bar->percent() : -1;
+    }
+};

@@ -1,0 +1,133 @@
+#include "Classes/layer/rewards/Countdowns.h"
+#include "Classes/utils/DataManager.h"
+#include "engine/core/Clock.h"
+#include "tests/game/rewards/RewardsTest.h"
+
+namespace {
+
+class SeasonalEventTest : public RewardsTest {
+protected:
+    // The first visit begins a cycle, which ends tomorrow and announces itself.
+    void SetUp() override {
+        launchAt(18);
+        key::eventEndDate.set("20260701");
+        enterMap();
+        ASSERT_THAT(popups(), ElementsAre("ChristmasLayer"));
+        ASSERT_THAT(textOf("timetext"), testing::StartsWith("1d"));
+        dismissPopups();
+    }
+
+    static void setCycle(int bells, int claims) {
+        *DataManager::getInstance()->GetChristamasData() = {bells, claims};
+    }
+    // With every box due at once, so that a second claim would not go unnoticed.
+    void claimBoxes(int multiplier, const std::function<void()>& claim) {
+        setCycle(50, 1);
+        int claims = 1;
+        for (Wealth expected : {Wealth{50, 0, 0, 0, 1, 0, 0, 1800},
+                                Wealth{100, 0, 0, 0, 1, 1, 0, 3600}, Wealth{200, 1, 1, 1}}) {
+            for (int& amount : expected) amount *= multiplier;
+            const Wealth before = stored();
+            open("Button_christmas");
+            EXPECT_EQ(isShown("barbg/Button_1"), claims == 1);
+            claim();
+            EXPECT_EQ(gainSince(before), expected);
+            EXPECT_EQ(saved("_christmasgetnum"), ++claims);
+            expectMapAtRest();
+            EXPECT_EQ(gainSince(before), expected);
+        }
+        EXPECT_FALSE(isShown("Button_christmas"));
+    }
+};
+
+TEST_F(SeasonalEventTest, TheStartIsAGiftAndThenLeadsToTheNextLevel) {
+    open("Button_christmas");
+    tapThrice("Button_start");
+    expectMapAtRest();
+    EXPECT_EQ(stored(), (Wealth{0, 0, 0, 0, 0, 0, 0, 1800}));
+
+    setCycle(49, 3);
+    open("Button_christmas");
+    EXPECT_EQ(textOf("bg/Text"), "Pass levels to get next reward \nwith 1 Bells!");
+    EXPECT_NEAR(percentOf("barbg/LoadingBar"), 33.3 * (2 + 29.0 / 30), 0.01);
+    EXPECT_FALSE(isShown("Button_claim") || isShown("Button_double"));
+    tapThrice("Button_start");
+    game.wait(1);
+    EXPECT_THAT(dismissPopups(), ElementsAre("PlayLayer"));
+}
+
+TEST_F(SeasonalEventTest, EachBoxIsPaidOnce) {
+    claimBoxes(1, [this] { tapThrice("Button_claim"); });
+}
+
+TEST_F(SeasonalEventTest, AWatchedVideoDoublesEachBoxOnce) {
+    claimBoxes(2, [this] {
+        game.tap("Button_double");
+        game.answerVideo(0);
+        watchVideo("Button_double");
+    });
+    EXPECT_THAT(hostCalls(),
+                testing::IsSupersetOf({"showVideo(Video_ChristmasDouble)",
+                                       "FirebaselogEvent(Christmas_Day, chest3_video, 1, )"}));
+}
+
+TEST_F(SeasonalEventTest, TheEndOfACycleClosesItsPopupAndTheNextStartsAfresh) {
+    setCycle(5, 1);
+    open("Button_christmas");
+    wallClock::advance(kSecondsPerDay + TimeRecorder::GetRemainingTime());
+    game.wait(2);
+    EXPECT_TRUE(isShown("Button_start"));
+    EXPECT_THAT(dismissPopups(), ElementsAre("ChristmasLayer"));
+    EXPECT_EQ(saved("_christmasgetnum"), 0);
+}
+
+TEST_F(SeasonalEventTest, TheFreeGiftsComeInOrderAndOnceEach) {
+    const Wealth gifts[] = {{50, 0, 0, 0, 0, 0, 0, 900},   {50, 1},
+                            {100, 0, 0, 0, 0, 0, 0, 1800}, {150, 1, 0, 0, 0, 0, 0, 3600},
+                            {200, 1, 1, 0, 0, 0, 0, 3600}, {300, 1, 1, 1, 0, 0, 0, 7200}};
+    for (int gift = 0; gift < std::ssize(gifts); ++gift) {
+        SCOPED_TRACE(gift);
+        const Wealth before = stored();
+        const std::string button = format("ban%d/Button_claim", gift + 1);
+        open("Button_freereward");
+        EXPECT_FALSE(isShown(button + "/clock"));
+        if (gift == 0) {
+            game.tap("ban2/Button_claim");
+            EXPECT_THAT(texts(), Contains("The reward has been locked!"));
+            tapThrice(button);
+        } else {
+            EXPECT_TRUE(isShown(format("ban%d/gou", gift)));
+            game.tap(button);
+            game.answerVideo(0);
+            EXPECT_EQ(stored(), before);
+            watchVideo(button);
+        }
+        EXPECT_EQ(gainSince(before), gifts[gift]);
+        EXPECT_EQ(saved("_freerewardindex"), gift + 1);
+        expectMapAtRest();
+    }
+    EXPECT_THAT(hostCalls(), Contains("showVideo(Video_FreeReward)"));
+    EXPECT_FALSE(isShown("Button_freereward"));
+}
+
+TEST_F(SeasonalEventTest, TheLadderShowsOneTipAtATimeAndClosesAtMidnight) {
+    open("Button_freereward");
+    game.tap("ban6/Button_box");
+    game.tap("ban2/Button_box");
+    EXPECT_TRUE(isShown("ban2/Button_box/gift_tip"));
+    EXPECT_FALSE(isShown("ban6/Button_box/gift_tip"));
+    wallClock::advance(TimeRecorder::GetRemainingTime());
+    expectMapAtRest();
+}
+
+TEST(CountdownsTest, UnitsGiveWayAsTheTimeRunsOut) {
+    EXPECT_EQ(eventCountdownText(86401), "1d0h");
+    EXPECT_EQ(eventCountdownText(3601), "1h0m");
+    EXPECT_EQ(eventCountdownText(3600), "60:00");
+    EXPECT_EQ(resetText(3601), "Reset:01:00:01");
+    EXPECT_EQ(resetText(3599), "Reset:59:59");
+    EXPECT_EQ(resetText(60), "Reset:01:00");
+    EXPECT_EQ(freshInText(86400), "Fresh in : 24:00:00");
+}
+
+}  // namespace
