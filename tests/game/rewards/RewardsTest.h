@@ -10,11 +10,15 @@ protected:
     // Coins, the six boosters, and the seconds of unlimited lives.
     using Wealth = std::array<int, 8>;
 
-    // Without the gifts of first boosters, which would blur every count.
+    // Without the gifts of first boosters, which would blur every count, and without the offers.
     void launchAt(int level, SaveFields save = {}) {
         MapTest::launchAt(level, std::move(save));
         for (const key::Flag& given : key::freeToolsGiven) given.set(true);
-        key::freeOutToolsGiven.set(true);
+        for (const key::Flag& done :
+             {key::freeOutToolsGiven, key::pigBankShown, key::hotOfferShown, key::noAdOfferShown}) {
+            done.set(true);
+        }
+        LevelScene::main_video_shou = 1;
     }
     void enterBareMap(int level, SaveFields save = {}) {
         launchAt(level, std::move(save));
