@@ -100,6 +100,7 @@ void GameKernel::doCombo() {
     const int praise = std::exchange(m_cascade, 0) - kFirstPraisedCascade;
     if (praise < 0) return;
     const char* word = kComboWords[std::min<size_t>(praise, kComboWords.size() - 1)];
-    add(Sprite::create(word), kComboZ, m_visSize.centre())
-        ->run(sequence(MyUtils::showAction(), removeSelf()));
+    Sprite* picture = add(Sprite::create(word), kComboZ, m_visSize.centre());
+    picture->setScale(0);
+    picture->run(sequence(MyUtils::showAction(), removeSelf()));
 }
