@@ -34,7 +34,8 @@ def _bursting():
 def _tossing():
     """It crouches, and throws a spray of coins as the card leaves."""
     tracks = {"chest.shows": [(0, "open")],
-              "chest.scale": through(0.7, 1, (1.12, 0.84), (0.92, 1.13), (1.03, 0.97), 1, start=0.2),
+              "chest.scale": through(0.7, 1, (1.12, 0.84), (0.92, 1.13), (1.03, 0.97), 1,
+                                     start=0.2),
               "light.opacity": through(0.6, 200, 255, 200, start=0.3),
               "light.scale": through(0.6, 1, 1.5, 1, start=0.3)}
     for index, (x, y) in enumerate(COIN_FLIGHTS):
@@ -64,7 +65,8 @@ def _card_halo():
     rig = FrameAnimation("baoxiangpai")
     rig.bone("oval", scale=(1.6, 2.4))
     rig.part("rays", ui.rays(84), parent="oval", additive=True)
-    rig.part("halo", rect(width / 2 + 10, height / 2 + 10, 16).fill(YELLOW.light).blurred(5), scale=2)
+    rig.part("halo", rect(width / 2 + 10, height / 2 + 10, 16).fill(YELLOW.light).blurred(5),
+             scale=2)
     tracks = {"rays.rotation": [(0, 0), (LOOP, 30)], "halo.opacity": wave(LOOP, 130, 255, cycles=2)}
     for index, (x, y) in enumerate(((-0.4, 0.6), (0.56, 0.3), (0.3, -0.62), (-0.56, -0.36))):
         rig.part(f"glint{index}", ui.sparkle(22), at=(x * width, y * height))

@@ -3,7 +3,7 @@
 from art import icons
 from art.kit import (GOLD, RED, WHITE, YELLOW, Emitter, Particles, Skeleton, circle, star, through,
                      ui, wave)
-from layouts.main_layer import LEVEL_CHEST, STAR_CHEST
+from art.rewards.chests import LEVEL_CHEST, STAR_CHEST
 
 
 def _red_point():

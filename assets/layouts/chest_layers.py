@@ -4,8 +4,8 @@ from art import icons
 from art.flow.props import confetti
 from art.kit import (GOLD, INK, PINK, PURPLE, ROSE, SKY, Picture, alpha, ellipse, group,
                      lettering, linear, radial, rect, shaded, ui)
-from layouts.kit import (Layout, bold_text, button, close_button, image, node, panel, skeleton, text,
-                         title)
+from layouts.kit import (Layout, bold_text, button, close_button, image, node, panel, skeleton,
+                         text, title)
 
 SCREEN = (720, 1280)
 BUTTON = (330, 112)
@@ -62,7 +62,8 @@ def _progress(name, heading, colour, sky, rig, token, rule, prizes, *extras):
               skeleton("glints", "twinkles", "idle"), at=(0, 178)),
         title(heading, PANEL, colour),
         image("holds", holds, at=(0, 16)),
-        image("well", ui.well(510, 140) + lettering("Next chest", 30, INK).at(0, -42), at=(0, -122)),
+        image("well", ui.well(510, 140) + lettering("Next chest", 30, INK).at(0, -42),
+              at=(0, -122)),
         bold_text("Text_1", "", 64, colour, at=(0, -140)), extras,
         text("rule", rule, 27, at=(0, -222)),
         button("Button_get", ui.button(300, 100, ui.GO, "OK"), at=(0, -306)), close_button(PANEL)))

@@ -3,7 +3,7 @@
 from art import icons
 from art.flow.props import prize_row
 from art.kit import (CREAM, GOLD, LIME, ORANGE, PINK, PURPLE, RED, ROSE, SKY, SNOW, WHITE, Picture,
-                     lettering, ui)
+                     group, lettering, ui)
 from art.map.emblems import bell, event_box
 from art.rewards.contents import coins, endless_lives, gift_tip, out_tools, tools
 from art.rewards.winter import FIR, festive_ribbon, fir, holly, snow_cap, snowy_night
@@ -51,7 +51,8 @@ def _box(number, bells):
 
 
 def _event():
-    presents = icons.gift(ROSE).scaled(0.62).at(176, 112) + icons.gift(SKY).scaled(0.46).at(226, 122)
+    presents = group(icons.gift(ROSE).scaled(0.62).at(176, 112),
+                     icons.gift(SKY).scaled(0.46).at(226, 122))
     night = snowy_night(560, 310, fir(decorated=True).scaled(1.3).at(-196, 136), presents)
     track = ui.bar_track(*BAR, RED)
     doubled = (ui.button(262, 104, ui.VIDEO, "Claim", icons.video())

@@ -2,12 +2,12 @@
 
 from art import icons
 from art.kit import (CARAMEL, CYAN, GOLD, INK, LIME, ORANGE, PINK, PURPLE, RED, ROSE, SKY, WHITE,
-                     WOOD, YELLOW, Picture, group, lettering, rect, ui)
+                     YELLOW, Picture, group, lettering, rect, ui)
 from art.map import emblems
+from art.rewards.chests import LEVEL_CHEST, STAR_CHEST
 from layouts.kit import Layout, bar, bold_text, button, image, node, pages, panel, text
 
 SCREEN = (720, 1280)
-LEVEL_CHEST, STAR_CHEST = WOOD, PURPLE
 
 # Heights are measured from the bottom of the screen.
 CHEST_X, CHEST_Y = 180, 1065

@@ -4,8 +4,8 @@ from art.board.specials import bomb, colour_bomb
 from art.board.sweets import DROP, HEART, striped
 from art.flow.props import confetti, medal
 from art.fox import portrait
-from art.kit import (CREAM, GOLD, INK, ORANGE, PURPLE, WHITE, Picture, circle, group, lettering, line,
-                     polygon, shaded, ui)
+from art.kit import (CREAM, GOLD, INK, ORANGE, PURPLE, WHITE, Picture, circle, group, lettering,
+                     line, polygon, shaded, ui)
 from layouts.kit import Layout, bar, button, close_button, image, skeleton, text, title
 
 PANEL = (630, 930)

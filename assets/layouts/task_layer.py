@@ -35,7 +35,8 @@ def _carrot_patch():
 def _bonus():
     bunch = group(icons.carrot().rotated(turn).scaled(0.8).at(turn * 0.5, 0)
                   for turn in (-44, 10, -18))
-    sign = ui.bubble(316, 124, None, GOLD) + lettering("Finish all\nfor a bonus!", 28, INK).at(-58, 0)
+    promise = lettering("Finish all\nfor a bonus!", 28, INK)
+    sign = ui.bubble(316, 124, None, GOLD) + promise.at(-58, 0)
     return image("glod", sign,
                  image("btn_luobo", counted(bunch.at(8, -4), "x5").scaled(0.9), at=(92, 8)),
                  image("gou", icons.tick(), at=(92, 0), opacity=0), at=(104, 300), enter="pop")

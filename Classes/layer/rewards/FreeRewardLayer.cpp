@@ -41,6 +41,8 @@ bool FreeRewardLayer::init() {
     m_panel = m_root->child("bg");
     onTap(m_panel->child<Button>("Button_close"), [this] { close(); });
     for (int gift = 0; gift < kFreeGiftsPerDay; ++gift) initRung(gift);
+    showRungs();
+    schedule(&FreeRewardLayer::showRungs, 0);
     joinQueue();
     updata();
     schedule(&FreeRewardLayer::updata, 1);
@@ -54,8 +56,14 @@ Node* FreeRewardLayer::rung(int gift) {
 void FreeRewardLayer::initRung(int gift) {
     onTap(rung(gift)->child<Button>("Button_box"), [this, gift] { ShowReward(gift); });
     onTap(rung(gift)->child<Button>("Button_claim"), [this, gift] { tapClaim(gift); });
-    rung(gift)->child("Button_claim/clock")->setVisible(gift > nextGift());  // its padlock
-    if (gift < nextGift()) showTaken(gift);
+}
+
+// Every frame, since a second ladder may wait in the queue while a gift is taken from the first.
+void FreeRewardLayer::showRungs() {
+    for (int gift = 0; gift < kFreeGiftsPerDay; ++gift) {
+        rung(gift)->child("Button_claim/clock")->setVisible(gift > nextGift());  // its padlock
+        if (gift < nextGift()) showTaken(gift);
+    }
 }
 
 void FreeRewardLayer::showTaken(int gift) {
@@ -90,6 +98,7 @@ void FreeRewardLayer::videoResult() {
 void FreeRewardLayer::takeGift() {
     if (std::exchange(m_taken, true)) return;
     blockTouches();
+    unschedule(&FreeRewardLayer::showRungs);
     const int gift = nextGift()++;
     kGifts[gift].reward.handToMap();
     SDKUtil::getInstance()->FirebaselogEvent("Free_Christmas_GIft", kGifts[gift].event, "1");

@@ -12,6 +12,7 @@ public:
 private:
     Node* rung(int gift);
     void initRung(int gift);
+    void showRungs();
     void showTaken(int gift);
     void updata();  // the countdown's tick
     void ShowReward(int gift);

@@ -1,4 +1,5 @@
 #include "Classes/layer/rewards/Countdowns.h"
+#include "Classes/layer/rewards/FreeRewardLayer.h"
 #include "Classes/utils/DataManager.h"
 #include "engine/core/Clock.h"
 #include "tests/game/rewards/RewardsTest.h"
@@ -108,6 +109,15 @@ TEST_F(SeasonalEventTest, TheFreeGiftsComeInOrderAndOnceEach) {
     }
     EXPECT_THAT(hostCalls(), Contains("showVideo(Video_FreeReward)"));
     EXPECT_FALSE(isShown("Button_freereward"));
+}
+
+TEST_F(SeasonalEventTest, ALadderThatWaitedInTheQueueKnowsWhatWasTakenMeanwhile) {
+    open("Button_freereward");
+    openPopup(&map(), FreeRewardLayer::create(), PopupTag::FreeGifts);
+    game.tap("ban1/Button_claim");
+    game.wait(4);
+    EXPECT_THAT(popups(), ElementsAre("FreeRewardLayer"));
+    EXPECT_FALSE(isShown("ban1/Button_claim") || isShown("ban2/Button_claim/clock"));
 }
 
 TEST_F(SeasonalEventTest, TheLadderShowsOneTipAtATimeAndClosesAtMidnight) {
