@@ -149,8 +149,8 @@ void BaseBox::setSpecial(Special made) {
 
 void BaseBox::showBomb() {
     if (!isColour()) return;
-    Skeleton* bomb =
-        add(playingSkeleton("boom", format("animation%d", type), Play::Loop), BoardZ::kEffect);
+    Skeleton* bomb = add(SpinAnimation::create("boom", format("animation%d", type), Play::Loop),
+                         BoardZ::kEffect);
     bomb->setName(kBombName);
     bomb->run(sequence(scaleTo(0.3f, 1.5f), scaleTo(0.2f, 0.85f, 1.2f), scaleTo(0.2f, 0.9f)));
     bomb->add(make<FuseSpark>(bomb), BoardZ::kEffect);
@@ -160,7 +160,7 @@ void BaseBox::showColourBomb() {
     type = PieceType::kColourBomb;
     setZ(BoardZ::kColourBomb);
     AudioUtils::playSound("music/game_rainbow_create1.mp3");
-    Skeleton* ball = add(playingSkeleton("color", "animation2", Play::Once), 0, {0, -3});
+    Skeleton* ball = add(SpinAnimation::create("color", "animation2", Play::Once), 0, {0, -3});
     ball->setName(kColourBombName);
     ball->queue("animation3", Play::Loop);
 }

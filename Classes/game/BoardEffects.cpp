@@ -2,10 +2,6 @@
 
 #include "Classes/utils/ParticalPool.h"
 
-Skeleton* playingSkeleton(const std::string& name, std::string_view animation, Play mode) {
-    return SpinAnimation::create(name, animation, mode);
-}
-
 Skeleton* playingArmature(const std::string& name, Play mode) {
     Skeleton* armature = armatures::create(name);
     armature->playFirst(mode);

@@ -5,8 +5,6 @@
 #include "Classes/utils/SpinAnimation.h"
 #include "engine/anim/Particles.h"
 
-// A skeleton from the cache, playing.
-Skeleton* playingSkeleton(const std::string& name, std::string_view animation, Play mode);
 // A frame animation, playing its first animation.
 Skeleton* playingArmature(const std::string& name, Play mode);
 

@@ -70,7 +70,7 @@ void Obstacle::standPicture(const std::string& name, float baseline) {
 }
 
 void Obstacle::showSkeleton(const std::string& name, const std::string& animation, Play mode) {
-    m_skeleton = add(playingSkeleton(name, animation, mode));
+    m_skeleton = add(SpinAnimation::create(name, animation, mode));
 }
 
 void Obstacle::initPlain() {
@@ -246,7 +246,7 @@ void Obstacle::doCar() {
 void Obstacle::doGrassBox() {
     level = 1;
     m_picture->setVisible(false);
-    Skeleton* opening = add(playingSkeleton("fengmiguanzi", "animation", Play::Once));
+    Skeleton* opening = add(SpinAnimation::create("fengmiguanzi", "animation", Play::Once));
     opening->after(0.5f, [this, opening] {
         showPicture("box/grass_box_1.png");
         m_picture->setVisible(true);
@@ -256,7 +256,7 @@ void Obstacle::doGrassBox() {
 
 bool BigObstacle::init() {
     setCascadeOpacity(true);
-    m_skeleton = add(playingSkeleton("pizza", format("pizza_%d", level), Play::Once));
+    m_skeleton = add(SpinAnimation::create("pizza", format("pizza_%d", level), Play::Once));
     m_skeleton->setTimeScale(1.6f);
     return true;
 }
