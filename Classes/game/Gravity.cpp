@@ -8,7 +8,7 @@ namespace {
 constexpr int kEggDrop = 203;
 constexpr int kLastTypeDrop = 100;
 // Drops that always match would cascade for ever; from here on any colour may come.
-constexpr int kEndlessCascade = 100;
+constexpr int kEndlessCascade = 50;
 constexpr float kArrowOffset = 58;
 
 bool isBlocked(const GameKernel& board, Cell cell) {
@@ -38,10 +38,12 @@ BaseBox* newPiece(const GameKernel& board, Cell cell) {
     return BaseBox::createRandomBox(cell);
 }
 
-// Effects raise pieces and cages above the rest, and not all of those are cleared.
-void restoreDrawingOrder(GameKernel& board, Cell cell) {
-    if (BaseBox* piece = board.m_boxes[cell]; piece && piece->z() != piece->restingZ())
+// Effects raise and enlarge pieces and cages, and not all of those are cleared.
+void lowerWhatWasRaised(GameKernel& board, Cell cell) {
+    if (BaseBox* piece = board.m_boxes[cell]; piece && piece->z() != piece->restingZ()) {
         piece->setZ(piece->restingZ());
+        piece->run(scaleTo(0.1f, 1));
+    }
     if (Cage* cage = board.m_cages[cell]; cage && cage->z() != BoardZ::kCage)
         cage->setZ(BoardZ::kCage);
 }
@@ -78,7 +80,7 @@ float GameKernel::refill() {
 
     float longest = 0;
     for (Cell cell : cellsByRow()) {
-        restoreDrawingOrder(*this, cell);
+        lowerWhatWasRaised(*this, cell);
         if (m_boxes[cell]) longest = std::max(longest, m_boxes[cell]->move());
     }
     return longest;

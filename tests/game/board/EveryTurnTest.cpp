@@ -14,7 +14,7 @@ const std::vector<std::string> kOccupants{
     "grass_box_2", "-1", "-2", "-3"};
 const std::vector<std::string> kLayers{
     "floor_12", "floor_51+task_11_1", "cage_11", "cage_12", "paopao_12", "pp_bg", "sugar_bg",
-    "grass_bg", "double_bg", "tp_up_1", "tp_down_1", "tp_up_2", "tp_down_2", "only_2", "pk_2"};
+    "grass_bg", "double_bg", "tp_up_1", "tp_down_1", "tp_up_2", "tp_down_2", "only_102", "pk_2"};
 const std::vector<std::string> kDyes{"ranse_1", "ranse_10", "ranse_11", "ranse_13"};
 // clang-format on
 
@@ -74,6 +74,7 @@ TEST_P(EveryTurnTest, EndsOnceAndAtRest) {
     playRandomBoard({{"move", "500"}, {"condition", "11:9999,34:9,88:99,70:999"}});
     for (int turn = 0; turn < 40 && !HasFailure(); ++turn) {
         SCOPED_TRACE(turn);
+        board().startHints();  // afresh, since a hint moves pieces too
         touchAtRandom();
         ASSERT_TRUE(game.waitUntil([] { return board().m_inputOn; }, 300));
         // A turn that ended early, or ends again, still has steps pending here.

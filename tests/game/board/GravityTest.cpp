@@ -59,3 +59,12 @@ TEST_F(GravityTest, DropsThatAlwaysMatchStillEndTheTurn) {
     swap({2, 1}, {2, 0});
     EXPECT_EQ(board().m_moves, 19);
 }
+
+TEST_F(GravityTest, PieceThatABeamEnlargedButDidNotClearShrinksBack) {
+    // The last beam arrives after its cage has broken.
+    const std::string caged = "1+cage_11 -3 1+cage_11 -3 1+cage_11 -3 1+cage_11 -3 1+cage_11";
+    const std::string walls = "-3 -3 -3 -3 -3 -3 -3 -3 -3";
+    play({"12 10 -3 -3 -3 -3 -3 -3 51", walls, caged, walls, caged, walls, caged, walls, caged});
+    swap({1, 8}, {0, 8});
+    EXPECT_FALSE((board().m_cages[{8, 0}]));
+}
