@@ -17,21 +17,15 @@ namespace {
 
 constexpr float kFrameInterval = 1.0f / 48;
 
-bool openSettingsOn(Node* scene) {
-    if (!scene || scene->findByTag(kSettingsTag)) return false;
-    SDKUtil::getInstance()->sleepPopupShown = true;
-    if (auto* settings = scene->add(SetLayer::create(), kPopupZ)) settings->setTag(kSettingsTag);
-    UIManager::getInstance()->ShowUI();
-    return true;
-}
-
 // A player who was away for long finds the game paused.
 void welcomeBack(int secondsAway) {
     if (!GameScene::myGameScene && !LevelScene::myLevelScene) return;
-    const SDKUtil* sdk = SDKUtil::getInstance();
+    SDKUtil* sdk = SDKUtil::getInstance();
     sdk->addUserEvent("event", "back_to_game");
-    if (secondsAway <= key::sleepSeconds.get() || sdk->sleepPopupShown) return;
-    if (!openSettingsOn(GameScene::myGameScene)) openSettingsOn(LevelScene::myLevelScene);
+    if (secondsAway <= key::sleepSeconds.get() || SetLayer::isOpen()) return;
+    sdk->sleepPopupShown = true;
+    openPopup(liveScene(), SetLayer::create(), PopupTag::Settings);
+    UIManager::getInstance()->ShowUI();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "Classes/layer/flow/PropLayer.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
-#include "Classes/utils/DataManager.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/Quests.h"
@@ -18,7 +17,6 @@
 namespace {
 
 constexpr std::array kUseEvents{"daoju_jiandao", "daoju_yanhua", "daoju_shuihu"};
-constexpr int kFirstQuestLevel = 26;
 constexpr int kMovesAtReminder = 4;
 
 constexpr int kShadeZ = 99;
@@ -182,10 +180,7 @@ void GameKernel::useTool(Cell cell) {
 }
 
 void GameKernel::countToolForQuest() {
-    DataManager* data = DataManager::getInstance();
-    if (data->getUseTool() < tagetnum[Quest::UseBoosters] &&
-        data->getMaxLv(kNormalMode) >= kFirstQuestLevel)
-        data->setUseTool(data->getUseTool() + 1);
+    if (Quest::areOpen()) Quest::advance(Quest::UseBoosters);
 }
 
 void GameKernel::useHammer(Cell cell) {

@@ -5,6 +5,7 @@
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/PropSystem.h"
+#include "Classes/utils/Quests.h"
 #include "Classes/utils/StoreKeys.h"
 
 namespace {
@@ -43,7 +44,7 @@ void HardWinLayer::setData(int stars, int) {
     if (stage >= DataManager::getInstance()->getMaxLv(kHardMode) && stage <= kHardStages) {
         unlockStage(stage + 1);
     }
-    countForDailyQuest();
+    Quest::advance(Quest::WinLevels);
     PropSystem::getInstance()->SaveData();
     hasVideo();
     logLine(" HardWinLayer::hasVideo");

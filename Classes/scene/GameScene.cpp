@@ -50,6 +50,7 @@ bool GameScene::init() {
     myGameScene = this;
     retire(Hard::myHardScene);
     retire(LevelScene::myLevelScene);
+    LevelScene::rewarding = false;  // whatever was being shown ends with its screen
     ++sdk.gameStartCount;
     initUi();
     if (!m_board) return false;

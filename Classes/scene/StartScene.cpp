@@ -81,9 +81,7 @@ void StartScene::addLoginButton() {
 void StartScene::addSettingsButton() {
     auto* button = add(Button::create("level/mainsetting.png"), 199, {80, 175});
     button->setName("settings");
-    MyUtils::onTap(button, [this] {
-        if (auto* settings = add(SetLayer::create(), kPopupZ)) settings->setTag(kSettingsTag);
-    });
+    MyUtils::onTap(button, [this] { openPopup(this, SetLayer::create(), PopupTag::Settings); });
 }
 
 void StartScene::toggleLogin() {
@@ -134,6 +132,7 @@ void StartScene::onKeyReleased(Key key) {
     if (key != Key::Back || !playButton->isTouchable()) return;
     if (Node* settings = findByTag(kSettingsTag)) {
         settings->remove();
+        LevelScene::rewarding = false;  // it may have been showing a purchase
     } else {
         SDKUtil::getInstance()->hideNative(kQuitNativeAd);
     }

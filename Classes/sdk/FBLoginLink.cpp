@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/sdk/FacebookMgr.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/DataManager.h"
@@ -143,12 +144,8 @@ void FBLoginLink::reward() {
 
 void FBLoginLink::showReward() {
     const Vec2 centre = windowSize().centre();
-    add(MyUtils::touchCover(100), kPanelZ)->run(sequence(delay(2.1f), fadeOut(0.2f), removeSelf()));
-
-    Skeleton* rays = add(armatures::create("jiangpingzhanshi02"), kRewardZ, centre);
-    rays->playFirst(Play::Loop);
-    rays->setScale(0.2f);
-    rays->run(sequence(scaleTo(0.3f, 1), delay(2), fadeOut(0.3f), removeSelf()));
+    coverFor(this, 2.1f, 100, kPanelZ);
+    flashRays(this, centre, 2, kRewardZ);
 
     Sprite* coin = add(Sprite::create("level/jinbi.png"), kRewardZ, centre);
     coin->add(Label::create("x200", gameFont(32, {kOutlineGreen, 3})), 0, coin->size().at(1, 0.25f))

@@ -11,18 +11,8 @@
 
 namespace {
 
-constexpr int kFirstQuestLevel = 26;
 constexpr int kVideoCoverZ = 100;
 constexpr float kVideoCoverSeconds = 1;
-
-void countVideoForQuest() {
-    DataManager* data = DataManager::getInstance();
-    if (data->getWatchVideo() >= tagetnum[Quest::WatchVideos] ||
-        data->getMaxLv() < kFirstQuestLevel)
-        return;
-    data->setWatchVideo(data->getWatchVideo() + 1);
-    PropSystem::getInstance()->SaveData();
-}
 
 }  // namespace
 
@@ -44,8 +34,8 @@ void SDKUtil::playVideo(Node* target, std::function<void()> reward, VideoType ty
     if (m_videoTarget) notifications::leave(m_videoTarget, kVideoNotification);
     m_videoTarget = target;
     if (target && reward) {
-        notifications::observe(target, kVideoNotification, [target, reward = std::move(reward)] {
-            notifications::leave(target, kVideoNotification);
+        notifications::observe(target, kVideoNotification, [target, type, reward] {
+            if (!paysForEveryResult(type)) notifications::leave(target, kVideoNotification);
             reward();
         });
     }
@@ -71,17 +61,25 @@ void SDKUtil::removeVideoCover() {
 void SDKUtil::getVideoResult(int result) {
     removeVideoCover();
     if (result != kSuccess) return logLine("fail");
-    countVideoForQuest();
+    if (Quest::areOpen() && Quest::advance(Quest::WatchVideos)) {
+        PropSystem::getInstance()->SaveData();
+    }
     notifications::post(kVideoNotification);
 }
 
 void SDKUtil::buyCoin(Node* buyer, BuyCallback callback, Purchase purchase) {
+    buyCoin(buyer, std::move(callback), purchase.item, [purchase](int item) {
+        return item == purchase.item ? std::optional(purchase) : std::nullopt;
+    });
+}
+
+void SDKUtil::buyCoin(Node* buyer, BuyCallback callback, int item, Shelf shelf) {
     buyTarget = buyer;
     buyCallback = std::move(callback);
-    m_pendingItem = purchase.item;
-    m_orders[m_pendingItem] = std::move(purchase);
+    m_shelf = std::move(shelf);
+    if (const auto order = m_shelf(item)) m_orders[item] = *order;
     adShowing = true;
-    SDKInterface::buyGoods(m_pendingItem);
+    SDKInterface::buyGoods(item);
 }
 
 void SDKUtil::switchAdsOff() {
@@ -94,15 +92,17 @@ void SDKUtil::getBuyResult(int item, int result) {
     logLine("buy-----sku : %d , result : %d", item, result);
     if (result != kSuccess) return logLine("fail");
     if (removesAds(item)) switchAdsOff();
-    const auto order = m_orders.find(item);
-    if (order == m_orders.end()) return logLine("item %d was never ordered", item);
-    deliver(order->second);
+    if (const auto purchase = m_shelf ? m_shelf(item) : std::nullopt) {
+        deliver(*purchase, buyTarget && buyTarget->isOnStage() ? buyCallback : nullptr);
+    } else if (m_orders.contains(item)) {
+        deliver(m_orders[item], nullptr);
+    } else {
+        logLine("item %d was never ordered", item);
+    }
 }
 
 // Works on copies, since a grant or a callback may start the next purchase.
-void SDKUtil::deliver(Purchase purchase) {
-    const bool buyerWaits = purchase.item == m_pendingItem && buyTarget && buyTarget->isOnStage();
-    const BuyCallback show = buyerWaits ? buyCallback : nullptr;
+void SDKUtil::deliver(Purchase purchase, BuyCallback show) {
     if (purchase.grant) purchase.grant();
     PropSystem* props = PropSystem::getInstance();
     if (!show) props->money += purchase.coins;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "Classes/Prelude.h"
 #include "Classes/sdk/Placements.h"
@@ -24,6 +25,9 @@ struct Purchase {
     std::function<void()> grant{};
 };
 
+// What a buyer with several things on sale gives for an item; nothing for one it does not sell.
+using Shelf = std::function<std::optional<Purchase>(int item)>;
+
 class SDKUtil {
 public:
     using BuyCallback = std::function<void(int item, int result)>;
@@ -42,7 +46,8 @@ public:
     void getBuyResult(int item, int result);
 
     // Rewarded videos. `target` listens for the notification from here on, so it need not register
-    // itself: `reward` runs once, if this video is watched and `target` still lives.
+    // itself: `reward` runs if this video is watched and `target` still lives. It runs only once,
+    // unless the placement `paysForEveryResult`.
     bool hasVideo() const;
     void playVideo(Node* target, std::function<void()> reward, VideoType type);
     template <class Target>
@@ -60,6 +65,8 @@ public:
     void buyCoin(Buyer* buyer, Result (Buyer::*callback)(int, int), Purchase purchase) {
         buyCoin(buyer, std::bind_front(callback, buyer), std::move(purchase));
     }
+    // The store's answer names the item that was paid for, which may be another one of the shelf.
+    void buyCoin(Node* buyer, BuyCallback callback, int item, Shelf shelf);
 
     // For good; rewarded videos stay on offer.
     void switchAdsOff();
@@ -136,12 +143,12 @@ private:
     SDKUtil() = default;
     void showVideoCover();
     void removeVideoCover();
-    void deliver(Purchase purchase);
+    void deliver(Purchase purchase, BuyCallback show);
 
     Weak<Node> buyTarget;
     BuyCallback buyCallback;
-    int m_pendingItem = PurchaseItem::None;
-    std::map<int, Purchase> m_orders;  // the latest of each item
+    Shelf m_shelf;                     // of `buyTarget`
+    std::map<int, Purchase> m_orders;  // the latest of each item, for answers that come late
     Weak<Node> videoCover;
     Weak<Node> m_videoTarget;
 };

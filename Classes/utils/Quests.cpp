@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kFirstQuestLevel = 26;
+
 struct Counter {
     int (DataManager::*get)() const;
     void (DataManager::*set)(int);
@@ -17,6 +19,10 @@ constexpr Counter kCounters[Quest::Count] = {
 
 }  // namespace
 
+bool Quest::areOpen() {
+    return DataManager::getInstance()->getMaxLv(kNormalMode) >= kFirstQuestLevel;
+}
+
 int Quest::progress(int quest) {
     return (DataManager::getInstance()->*kCounters[quest].get)();
 }
@@ -27,6 +33,12 @@ bool Quest::isClaimed(int quest) {
 
 bool Quest::isDue(int quest) {
     return progress(quest) >= tagetnum[quest] && !isClaimed(quest);
+}
+
+bool Quest::advance(int quest) {
+    if (progress(quest) >= tagetnum[quest]) return false;
+    (DataManager::getInstance()->*kCounters[quest].set)(progress(quest) + 1);
+    return true;
 }
 
 void Quest::markClaimed(int quest) {

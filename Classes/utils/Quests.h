@@ -8,10 +8,14 @@ namespace Quest {
 
 enum : int { WinLevels, UseBoosters, WatchVideos, Count };
 
+// Whether the player has come far enough to be given quests.
+bool areOpen();
+
 int progress(int quest);
 bool isClaimed(int quest);
 bool isDue(int quest);
-// In memory only.
+// Both change memory only. The first counts a step, or is false once the target has been reached.
+bool advance(int quest);
 void markClaimed(int quest);
 
 }  // namespace Quest

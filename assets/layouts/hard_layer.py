@@ -15,6 +15,7 @@ CARD = (226, 128)
 COLUMN_X = 186
 FRAME, FRAME_Y = (680, 770), -52
 HEADS_Y = 258
+PASS_PRICE = "$4.99"
 FREE, PAID = hue("#8FD0FF"), hue("#FFD65A")
 
 COINS = icons.coin()
@@ -79,7 +80,8 @@ def _screen():
     alert = ui.badge(20, RED, "!")
     buy = ui.button(268, 78, ui.MONEY) + group(
         icons.lock(SKY).scaled(0.5).at(-98, -2),
-        lettering("Get the\nTreasure Map", 26, WHITE, GOLD).at(26, -2))
+        lettering("Treasure Map", 25, WHITE, GOLD).at(26, -17),
+        lettering(PASS_PRICE, 32, WHITE, GOLD).at(26, 13))
     return Layout(
         "csb/HardLayer.csb",
         image("background", Picture("hard/backdrop.png", *SCREEN, night_sky())),

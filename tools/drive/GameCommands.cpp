@@ -2,7 +2,6 @@
 #include "Classes/layer/flow/SetLayer.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
-#include "Classes/utils/LifeSystem.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/StoreKeys.h"
 #include "tools/drive/Commands.h"
@@ -20,7 +19,8 @@ void state(Driver& game, Arguments&, Json& answer) {
     answer["money"] = props.money;
     answer["tools"] = {props.tool1,    props.tool2,    props.tool3,
                        props.outTool1, props.outTool2, props.outTool3};
-    answer["unlimited"] = !LifeSystem::getInstance()->isTimeOne;
+    // Both from the store: asking the lives' clock would start it.
+    answer["unlimited"] = !key::livesCounted.get();
     answer["life"] = key::life.get();
     answer["maxLevel"] = DataManager::getInstance()->getMaxLv(0);
     answer["rewarding"] = LevelScene::rewarding;

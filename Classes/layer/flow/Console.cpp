@@ -34,11 +34,10 @@ void goTo(int mode, int level, int highest = std::numeric_limits<int>::max()) {
 }
 
 void win(SetLayer* settings) {
-    const bool isOpen = settings && settings->isOnStage();
-    Node* screen = isOpen ? settings->parent() : liveScene();
+    Node* screen = settings ? settings->parent() : liveScene();
     if (!screen) return;
     screen->add(WinLayer::create(), kResultZ)->setData(3, 10000);
-    if (isOpen) settings->close();
+    if (settings) settings->close();
 }
 
 }  // namespace
@@ -49,7 +48,7 @@ void SetLayer::debugMatch(int kind, int value) {
         case GoToLevel: goTo(kNormalMode, value, 1999); break;
         case GoToRank: goTo(kRankMode, value); break;
         case GoToHardStage: goTo(kHardMode, value, 49); break;
-        case Win: win(s_latest); break;
+        case Win: win(isOpen() ? s_latest.get() : nullptr); break;
         case AddOutTool1:
         case AddOutTool2:
         case AddOutTool3: props->outTool(kind - AddOutTool1) += value; break;

@@ -5,8 +5,6 @@
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
-#include "Classes/utils/DataManager.h"
-#include "Classes/utils/Quests.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "engine/anim/Particles.h"
 
@@ -50,12 +48,6 @@ void PayoutPopup::showStars(int stars) {
         m_panel->add(row, 0, m_panel->child("winstar")->position())->setScale(0.9f);
         AudioUtils::playSound(format("music/popup_star%d.mp3", count));
     });
-}
-
-void PayoutPopup::countForDailyQuest() {
-    DataManager* data = DataManager::getInstance();
-    const int won = data->getCompleteLevel();
-    if (won < tagetnum[Quest::WinLevels]) data->setCompleteLevel(won + 1);
 }
 
 void PayoutPopup::hasVideo() {

@@ -24,7 +24,6 @@ protected:
     bool isPaid() const { return m_paid; }
     // True the first time only.
     bool beginRecording() { return !std::exchange(m_recorded, true); }
-    static void countForDailyQuest();
     virtual void gotoNext() = 0;
 
     ImageView* m_panel = nullptr;

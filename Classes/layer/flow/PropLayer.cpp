@@ -1,5 +1,7 @@
 #include "Classes/layer/flow/PropLayer.h"
 
+#include <algorithm>
+
 #include "Classes/layer/widgets/Coins.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
@@ -28,6 +30,18 @@ constexpr ToolOffer kToolOffers[] = {
     {250, PurchaseItem::WindmillPack, "9.99", 1800},
 };
 constexpr int kToolsInPack = 7;
+
+int slotOfPack(int item) {
+    return std::ranges::find(kToolOffers, item, &ToolOffer::packItem) - kToolOffers;
+}
+
+std::optional<Purchase> packOf(int item) {
+    const int slot = slotOfPack(item);
+    if (slot == std::ssize(kToolOffers)) return std::nullopt;
+    Reward pack{.unlimitedSeconds = kHour};
+    pack.tools[slot] = kToolsInPack;
+    return Purchase{item, kToolOffers[slot].packCoins, [pack] { pack.grant(); }};
+}
 
 struct OutToolOffer {
     int priceOfOne;
@@ -149,21 +163,18 @@ void PropLayer::buyOutTools(int count, int price) {
 }
 
 void PropLayer::buyPack() {
-    const ToolOffer& offer = kToolOffers[m_slot];
-    Reward pack{.unlimitedSeconds = kHour};
-    pack.tools[m_slot] = kToolsInPack;
-    SDKUtil::getInstance()->buyCoin(this, &PropLayer::getReward,
-                                    {offer.packItem, offer.packCoins, [pack] { pack.grant(); }});
+    SDKUtil::getInstance()->buyCoin(this, std::bind_front(&PropLayer::getReward, this),
+                                    kToolOffers[m_slot].packItem, packOf);
 }
 
 void PropLayer::getReward(int item, int) {
     SDKUtil::getInstance()->addUserEvent("bonus", format("libao_pay_%d", m_slot));
-    const ToolOffer& offer = kToolOffers[m_slot];
-    if (item != offer.packItem) return;
+    const int slot = slotOfPack(item);
+    const ToolOffer& offer = kToolOffers[slot];
     Reward{.coins = offer.packCoins}.grant();
 
     LevelScene::rewarding = true;
-    const std::vector<ShownItem> items{{kBoosterPictures[m_slot], timesText(kToolsInPack)},
+    const std::vector<ShownItem> items{{kBoosterPictures[slot], timesText(kToolsInPack)},
                                        {kCoinPicture, timesText(offer.packCoins)},
                                        {kUnlimitedPicture, "1h"}};
     coverFor(this, kItemInterval * items.size(), kCoverOpacity);

@@ -32,12 +32,20 @@ constexpr Offer kOffers[] = {
     {"Button_0.99", PurchaseItem::Coins1450, {.coins = 1450}},
 };
 
+const Offer* offerOf(int item) {
+    const Offer* offer = std::ranges::find(kOffers, item, &Offer::item);
+    return offer == std::end(kOffers) ? nullptr : offer;
+}
+
 // Here both offers end the ads, though the coin pack doesn't when the store sells it.
-Purchase purchaseOf(const Offer& offer) {
-    return {offer.item, offer.reward.coins, [&offer] {
-                if (!removesAds(offer.item)) SDKUtil::getInstance()->switchAdsOff();
-                offer.reward.grantItems();
-            }};
+std::optional<Purchase> purchaseOf(int item) {
+    const Offer* offer = offerOf(item);
+    if (!offer) return std::nullopt;
+    const auto grant = [offer] {
+        if (!removesAds(offer->item)) SDKUtil::getInstance()->switchAdsOff();
+        offer->reward.grantItems();
+    };
+    return Purchase{item, offer->reward.coins, grant};
 }
 
 std::vector<ShownItem> itemsOf(const Reward& reward) {
@@ -87,7 +95,6 @@ void turnToStreakWarning(PageView* warnings) {
 void quitToTitle() {
     SDKUtil::getInstance()->hideIconAd();
     JumpScene::leaveTo([] {
-        SDKUtil::getInstance()->sleepPopupShown = false;
         UIManager::getInstance()->ClearUIList();
         return StartScene::createScene();
     });
@@ -110,6 +117,11 @@ bool SetLayer::init() {
     initOffers();
     joinQueue();
     return true;
+}
+
+// The back key and a change of scene take the popup away without closing it.
+void SetLayer::onExit() {
+    SDKUtil::getInstance()->sleepPopupShown = false;
 }
 
 void SetLayer::initSwitches() {
@@ -139,14 +151,14 @@ void SetLayer::initOffers() {
     }
     for (const Offer& offer : kOffers) {
         MyUtils::onTap(box->child<Button>(offer.button), [this, &offer] {
-            SDKUtil::getInstance()->buyCoin(this, &SetLayer::getReward, purchaseOf(offer));
+            SDKUtil::getInstance()->buyCoin(this, std::bind_front(&SetLayer::getReward, this),
+                                            offer.item, purchaseOf);
         });
     }
 }
 
 void SetLayer::getReward(int item, int) {
-    const Offer* offer = std::ranges::find(kOffers, item, &Offer::item);
-    if (offer == std::end(kOffers)) return;
+    const Offer* offer = offerOf(item);
     SDKUtil::getInstance()->addUserEvent("bonus", "super_buy_success");
     Reward{.coins = offer->reward.coins}.grant();
     // A show that is cut short would leave every button of the next screen dead.

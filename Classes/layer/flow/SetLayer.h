@@ -12,7 +12,10 @@ class SetLayer : public Popup {
 public:
     static SetLayer* create() { return make<SetLayer>(); }
     bool init() override;
+    void onExit() override;
     void close();
+
+    static bool isOpen() { return s_latest && s_latest->isOnStage(); }
 
     // The developer console (Console.cpp). No button leads to it.
     static void debugMatch(int kind, int value);

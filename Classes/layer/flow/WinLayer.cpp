@@ -5,13 +5,13 @@
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/Global.h"
+#include "Classes/utils/Quests.h"
 #include "Classes/utils/StoreKeys.h"
 
 namespace {
 
 constexpr float kBusySeconds = 1.2f;
 constexpr int kFirstStarLevel = 4;
-constexpr int kFirstQuestLevel = 26;
 constexpr int kFirstPigBankLevel = 36;
 constexpr int kPigBankCoinsPerWin = 200;
 constexpr int kPigBankCapacity = 2000;
@@ -65,15 +65,14 @@ void WinLayer::setData(int stars, int score) {
     m_panel->child<Label>("score")->setText(format("Score:%d", score));
     showStars(stars);
 
-    DataManager* data = DataManager::getInstance();
     if (countsForStreak(m_mode, m_level)) key::winStreak.add(1);
     if (m_level >= kFirstPigBankLevel) feedPigBank();
     rank ? advanceRank() : advanceLevel();
     if (rank || m_level >= kFirstStarLevel) collectStars(stars);
-    if (data->getMaxLv(kNormalMode) >= kFirstQuestLevel) countForDailyQuest();
+    if (Quest::areOpen()) Quest::advance(Quest::WinLevels);
     collectBell();
     SDKUtil::getInstance()->FirePostScore("1", m_level, score);
-    data->saveData();
+    DataManager::getInstance()->saveData();
     SDKUtil::getInstance()->firebaseSaveDate();
     hasVideo();
 }

@@ -118,5 +118,5 @@ void WatchVideo::videoResult() {
 }
 
 void WatchVideo::close() {
-    closeOnMap(kClosing, rewarded);
+    closeBusy(kClosing, rewarded);
 }

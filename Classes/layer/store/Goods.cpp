@@ -28,6 +28,11 @@ constexpr float kBlockedSeconds = 2.8f;
 
 constexpr float kBackdropScale = 2;
 
+std::optional<Purchase> coinPackOf(int item) {
+    if (coinsInPack(item) == 0) return std::nullopt;
+    return Purchase{item, coinsInPack(item), [] { key::anythingBought.set(true); }};
+}
+
 }  // namespace
 
 Reward readBundle(const std::string& name) {
@@ -49,8 +54,7 @@ void sellCoinPacks(Node* buyer, Node* rows, MyUtils::Feedback feedback,
     for (const CoinPack& pack : kCoinPacks) {
         const auto buy = [buyer, bought, pack] {
             SDKUtil* sdk = SDKUtil::getInstance();
-            sdk->buyCoin(buyer, bought,
-                         {pack.item, pack.coins, [] { key::anythingBought.set(true); }});
+            sdk->buyCoin(buyer, bought, pack.item, coinPackOf);
             sdk->addUserEvent("event", format("shop_buy_%d", pack.coins));
         };
         MyUtils::onTap(rows->child<Button>(format("diban_%d/Button_pay", pack.coins)), buy,

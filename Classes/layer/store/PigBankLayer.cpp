@@ -73,5 +73,5 @@ void PigBankLayer::payOut() {
 }
 
 void PigBankLayer::close() {
-    closeOnMap(kClosing);
+    closeBusy(kClosing);
 }

@@ -25,12 +25,12 @@ void SalePopup::open(const Sale& sale, void (*updateHome)(MainLayer&)) {
         SDKUtil::getInstance()->buyCoin(this, &SalePopup::getReward,
                                         {m_sale->item, m_sale->reward.coins, grant});
     });
-    onTap(m_root->child<Button>("bg/Button_close"), [this] { closeOnMap(kClosing); });
+    onTap(m_root->child<Button>("bg/Button_close"), [this] { closeBusy(kClosing); });
     UIManager::getInstance()->AddUIList(this);
 }
 
 void SalePopup::getReward(int, int) {
     SDKUtil::getInstance()->addUserEvent("bonus", m_sale->boughtEvent);
     m_sale->reward.flyIn();
-    closeOnMap(kClosing, true);
+    closeBusy(kClosing, true);
 }

@@ -1,5 +1,7 @@
 #include "Classes/layer/store/ShopLayer.h"
 
+#include <algorithm>
+
 #include "Classes/layer/store/Goods.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/StoreKeys.h"
@@ -14,6 +16,16 @@ constexpr int kBundles[] = {PurchaseItem::RemoveAds, PurchaseItem::SuperSale,
                             PurchaseItem::MegaSale};
 constexpr float kBundleRowHeight = 300;
 constexpr float kListTop = 524;  // above the middle of the window
+
+std::optional<Purchase> bundleOf(int item) {
+    if (std::ranges::count(kBundles, item) == 0) return std::nullopt;
+    const Reward bundle = readBundle(productName(item));
+    const auto grant = [item, bundle] {
+        if (item == PurchaseItem::SuperSale) key::superSaleBought.set(true);
+        bundle.grantItems();
+    };
+    return Purchase{item, bundle.coins, grant};
+}
 
 }  // namespace
 
@@ -77,12 +89,8 @@ void ShopLayer::setScrollTouchable(bool on) {
 }
 
 void ShopLayer::buyBundle(int item) {
-    const Reward bundle = readBundle(productName(item));
-    const auto grant = [item, bundle] {
-        if (item == PurchaseItem::SuperSale) key::superSaleBought.set(true);
-        bundle.grantItems();
-    };
-    SDKUtil::getInstance()->buyCoin(this, &ShopLayer::getReward, {item, bundle.coins, grant});
+    SDKUtil::getInstance()->buyCoin(this, std::bind_front(&ShopLayer::getReward, this), item,
+                                    bundleOf);
     SDKUtil::getInstance()->addUserEvent("event", productName(item));
 }
 

@@ -2,7 +2,6 @@
 
 #include "Classes/layer/store/ShopLayer2.h"
 #include "Classes/scene/LevelScene.h"
-#include "Classes/scene/LevelScene.h"
 
 namespace {
 
@@ -58,17 +57,6 @@ void Popup::popOutOfQueue() {
     blockTouches();
     Close();
     popOut([this] { leaveQueue(); });
-}
-
-void Popup::closeOnMap(Frames closing, bool rewardFollows) {
-    if (m_closing) return;
-    blockTouches();
-    Close();
-    LevelScene::rewarding = true;
-    playClosing(closing, [this, rewardFollows] {
-        if (!rewardFollows) LevelScene::rewarding = false;
-        leaveQueue();
-    });
 }
 
 void Popup::blockTouches() {

@@ -36,10 +36,6 @@ protected:
     void closeBusy(Frames closing, bool flyInFollows = false);
     void popOutOfQueue();
 
-    // How a queued popup closes: the map is busy until it has left the queue or, when it has
-    // handed over a reward, until that has flown in.
-    void closeOnMap(Frames closing, bool rewardFollows = false);
-
     // From here on no button of the popup answers.
     void blockTouches();
     void joinQueue() { UIManager::getInstance()->AddUIList(this); }

@@ -17,8 +17,7 @@ struct VideoOffer {
     std::string clickEvent;  // reported under "event"; none when empty
 };
 
-// Plays the video, or says that none is ready. `reward` runs once, if the video is watched to its
-// end and `screen` still lives.
+// Plays the video, or says that none is ready. `reward` runs as `SDKUtil::playVideo` says.
 void offerVideo(Node* screen, const VideoOffer& offer, const ToastSpot& toast,
                 std::function<void()> reward);
 

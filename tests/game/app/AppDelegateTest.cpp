@@ -97,6 +97,14 @@ TEST_F(ComingBackTest, OnlyALongAbsenceOpensTheSettingsAndOnlyOnce) {
     EXPECT_EQ(welcomes(), 3);
 }
 
+TEST_F(ComingBackTest, SettingsDismissedWithTheBackKeyOpenAgainNextTime) {
+    game.away(61);
+    game.back();
+    ASSERT_EQ(settingsOpen(), 0);
+    game.away(61);
+    EXPECT_EQ(settingsOpen(), 1);
+}
+
 TEST_F(ComingBackTest, AnAdOrTheHostsOwnPauseIsNoAbsence) {
     key::life.set(0);
     game.away(0);

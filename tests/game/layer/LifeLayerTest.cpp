@@ -57,7 +57,7 @@ TEST_F(LifeLayerTest, TooFewCoinsBringTheShopInItsPlace) {
     EXPECT_EQ(key::life.get(), 0);
 }
 
-TEST_F(LifeLayerTest, AVideoLifeComesOnceAndIsKeptWhenLivesFilledMeanwhile) {
+TEST_F(LifeLayerTest, EachVideoLifeIsKeptEvenWhenLivesFilledMeanwhile) {
     open(4);
     game.host().setAnswer("hasVideo", false);
     game.tap("Button_3");
@@ -69,7 +69,9 @@ TEST_F(LifeLayerTest, AVideoLifeComesOnceAndIsKeptWhenLivesFilledMeanwhile) {
     game.answerVideo(1);
     game.answerVideo(1);
     EXPECT_EQ(key::life.get(), 5);
-    EXPECT_EQ(savedText("_lifelist"), "1");
+    EXPECT_EQ(savedText("_lifelist"), "11");
+    game.wait(3.2);
+    EXPECT_THAT(popups(), IsEmpty());
 }
 
 TEST_F(LifeLayerTest, TheTwoLivesOfferPaysOnlyForAWatchedVideo) {

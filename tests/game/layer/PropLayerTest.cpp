@@ -53,11 +53,23 @@ TEST_F(PropLayerTest, APackIsStoredBeforeItsShowAndAlsoWhenThePopupIsGone) {
     EXPECT_EQ(key::unlimitedSeconds.get(), 7200);
 }
 
+TEST_F(PropLayerTest, ThePackThatWasPaidForIsTheOneThatIsGiven) {
+    enterLevel(30);
+    offer(0);
+    game.tap("Button_3");
+    game.answerPurchase(1, PurchaseItem::PigBank);
+    EXPECT_FALSE(LevelScene::rewarding);
+    game.answerPurchase(1, PurchaseItem::WindmillPack);
+    EXPECT_EQ(saved("_money"), 1800);
+    EXPECT_EQ(saved("_tool1"), 0);
+    EXPECT_EQ(saved("_tool3"), 7);
+    EXPECT_TRUE(LevelScene::rewarding);
+}
+
 TEST_F(PropLayerTest, VideoCoinsAreStoredAtOnceButCountedAfterTheirShow) {
     enterLevel(30, {{"_money", 100}});
     offer(0);
     game.tap("video_free/Button_2");
-    game.answerVideo(1);
     game.answerVideo(1);
     EXPECT_EQ(saved("_money"), 130);
     game.wait(2);

@@ -42,6 +42,16 @@ TEST_F(SetLayerTest, QuittingWarnsOfTheLifeAndThenOfTheStreak) {
     EXPECT_EQ(SDKUtil::getInstance()->pacingCount, 0);
 }
 
+TEST_F(SetLayerTest, ALevelThatWasLeftPausedIsNotPausedASecondTime) {
+    enterLevel(60);
+    press("pause");
+    game.away(600);
+    EXPECT_THAT(popups(), ElementsAre("SetLayer"));
+    press("Button_5");
+    EXPECT_THAT(popups(), IsEmpty());
+    EXPECT_EQ(interstitials(), 0);
+}
+
 TEST_F(SetLayerTest, WithUnlimitedLivesOnlyAStreakIsWorthAWarning) {
     enterLevel(60);
     LifeSystem::getInstance()->setTwoHour(600);
