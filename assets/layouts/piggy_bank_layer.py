@@ -6,7 +6,7 @@ from art.store.catalogue import PIGGY_BANK
 from layouts.kit import Layout, bar, bold_text, button, close_button, image, skeleton, title
 
 PANEL = (600, 860)
-BAR = (420, 44)
+BAR, BAR_AT = (420, 44), (24, -84)
 OPENS, CLOSES = (0, 40), (60, 80)
 
 
@@ -30,8 +30,8 @@ def assets():
     yield Layout("csb/pigbanklayer.csb",
                  image("bg", Picture(None, 640, 930, ui.panel(*PANEL)),
                        _window(), title(PIGGY_BANK.title, PANEL),
-                       image("track", ui.bar_track(*BAR), at=(24, -84)),
-                       bar("LoadingBar", Picture(None, *BAR, ui.bar_fill(*BAR, GOLD)), at=(24, -84)),
+                       image("track", ui.bar_track(*BAR), at=BAR_AT),
+                       bar("LoadingBar", Picture(None, *BAR, ui.bar_fill(*BAR, GOLD)), at=BAR_AT),
                        image("coin", icons.coin().scaled(0.86), at=(-208, -84), enter="pop"),
                        bold_text("Text_2", "", 34, at=(24, -82)),
                        image("wenzi", filling, at=(0, -186), enter="fade"),

@@ -6,7 +6,7 @@ from art.fox import fox
 from art.kit import (CARAMEL, CYAN, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, ROSE, SKY, WHITE, group,
                      ui)
 from art.store.catalogue import BUNDLES, HOT_OFFER, LIMITED_OFFER, NO_ADS_OFFER
-from art.store.fittings import coin_count, hoard, prize_grid
+from art.store.fittings import MOST_IN_A_ROW, coin_count, hoard, prize_grid
 from layouts.kit import Layout, bold_text, button, close_button, image, skeleton, title
 
 WIDTH = 620
@@ -44,7 +44,7 @@ def _clock(y):
 
 def _sale(name, product, ribbon, colour, hat, seal):
     extras = product.goods.extras()
-    tray_height = 160 if len(extras) <= 4 else 250
+    tray_height = 160 if len(extras) <= MOST_IN_A_ROW else 250
     panel = (WIDTH, 640 + tray_height)
     top = panel[1] / 2
     tray = ui.well(WINDOW[0], tray_height) + prize_grid(extras, 510, tray_height - 14)

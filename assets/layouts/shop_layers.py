@@ -4,13 +4,15 @@ from art import icons
 from art.kit import (CARAMEL, CREAM, GOLD, GREEN, ORANGE, PURPLE, ROSE, SHADOW, SKY, WHITE,
                      Picture, group, lettering, rect, ui)
 from art.store.catalogue import BUNDLES, COIN_PACKS
-from art.store.fittings import awning, coin_count, hoard, prize_grid
+from art.store.fittings import awning, coin_count, counter, hoard, prize_grid
 from layouts.kit import Layout, button, image, node, scroll, skeleton
 
 ROW_WIDTH = 664
 BUNDLE_PITCH, COIN_PITCH = 300, 150
-LIST, LIST_TOP = (720, 1054), 524
-HEAD_ROOM, FOOT_ROOM = 62, 50
+# The list reaches a little way under the map's two bars.
+LIST, LIST_TOP = (720, 1130), 568
+HEAD_ROOM, FOOT_ROOM = 56, 100
+COUNTER = (1000, 560)  # most of it shows only in a tall window
 SHOP_OPENS, SHOP_CLOSES = (0, 45), (100, 115)
 
 # The colour of each bundle's row, and what its seal says.
@@ -20,7 +22,7 @@ BUNDLE_LOOKS = {"removead": (SKY, ""), "Super_Sale": (GREEN, "ONLY\nONCE"),
 
 
 def _price_button(price, at):
-    return button("Button_pay", ui.button(196, 76, ui.MONEY, price), at=at, enter=None)
+    return button("Button_pay", ui.button(196, 76, ui.MONEY, price), at=at)
 
 
 def _bundle_row(name, **fields):
@@ -67,8 +69,7 @@ def _store_page():
     return Layout("csb/shop_layer_0.csb",
                   image("bg1", "shop/bg.png", scale=2), image("bg2", recess, scale=2),
                   scroll("ScrollView", LIST, (LIST[0], height), rows, anchor=(0.5, 1),
-                         at=(0, LIST_TOP)),
-                  image("awning", awning(220), at=(0, LIST_TOP - 54)))
+                         at=(0, LIST_TOP)))
 
 
 def _slide(order, rest):
@@ -81,22 +82,24 @@ def _slide(order, rest):
 
 def _coin_shop():
     def row_place(index):
-        return {"at": (0, 262 - 146 * index), "tracks": _slide(index + 2, (260, 0))}
+        return {"at": (0, 274 - 142 * index), "tracks": _slide(index + 2, (260, 0))}
 
     sign = group(icons.coins(3).scaled(1.5).at(170, -78).mirrored(),
                  icons.coins(6).scaled(1.5).at(0, -106), ui.ribbon(440, "Coin Shop", SKY, 92))
     free = button("Button_free", ui.button(196, 76, ui.VIDEO, "Free", icons.video()),
-                  skeleton("glitter", "btn_free", "animation2", scale=0.65), at=(216, 3), enter=None)
+                  skeleton("glitter", "btn_free", "animation2", scale=0.65), at=(216, 3))
     return Layout("csb/shop_layer.csb",
                   image("bg_5", "shop/bg.png", scale=2, tracks={"opacity": [(0, 0), (10, 255)]}),
-                  node("front", image("awning", awning(220), at=(0, 500)),
+                  node("front", image("awning", awning(180), at=(0, 500)),
                        image("sign", sign, at=(0, 420)),
                        skeleton("twinkles", "twinkles", "idle", at=(0, 510), scale=0.9),
                        tracks=_slide(0, (0, 90))),
+                  image("counter", Picture(None, *COUNTER, counter(*COUNTER)), at=(0, -810),
+                        tracks=_slide(0, (0, -60))),
                   (_coin_row(index, coins, **row_place(index + 1))
                    for index, coins in enumerate(COIN_PACKS)),
                   image("freead", _plain_row(SKY, icons.gift(SKY), "30"), free, **row_place(0)),
-                  button("Button_x", ui.close_button(), at=(306, 580), enter=None))
+                  button("Button_x", ui.close_button(), at=(306, 580)))
 
 
 def assets():

@@ -15,7 +15,7 @@ constexpr int kBundles[] = {PurchaseItem::RemoveAds, PurchaseItem::SuperSale,
                             PurchaseItem::SpecialSale, PurchaseItem::LuxurySale,
                             PurchaseItem::MegaSale};
 constexpr float kBundleRowHeight = 300;
-constexpr float kListTop = 524;  // above the middle of the window
+constexpr float kTopBarEdge = 524;  // above the middle of the window
 
 std::optional<Purchase> bundleOf(int item) {
     if (std::ranges::count(kBundles, item) == 0) return std::nullopt;
@@ -55,11 +55,11 @@ void ShopLayer::initUi() {
                   std::bind_front(&ShopLayer::buySuccess, this));
 }
 
-// In a narrow window the list keeps its top edge, and grows by the room that shrinking frees.
+// In a narrow window the list stays under the top bar, and grows by the room that shrinking frees.
 void ShopLayer::fitToWindow(Node* root) {
     const float fit = MyUtils::narrowScale();
     root->setScale(fit);
-    root->setPosition(root->position() + Vec2{0, kListTop * (1 - fit)});
+    root->setPosition(root->position() + Vec2{0, kTopBarEdge * (1 - fit)});
     root->child("bg1")->setScale(shopBackdropScale());
     if (Node* board = root->child("bg2"); fit < 1) {
         board->setScale(board->scale().x, shopBackdropScale());
