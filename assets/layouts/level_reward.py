@@ -38,7 +38,7 @@ def _slots():
 
 
 def assets():
-    dishes = group(ui.slot(64, GOLD).at(x, -y) for x, y in SLOTS)
+    dishes = group(ui.slot(64, SKY).at(x, -y) for x, y in SLOTS)
     yield Layout("csb/LevelReward.csb",
                  image("bg", ui.panel(*PANEL), _window(), title("Milestone!", PANEL),
                        image("king", _crown(), bold_text("levelText", "", 40, RED, at=(0, -66),
