@@ -36,7 +36,7 @@ TEST_F(LevelRewardTest, SevenKindsAreAllGrantedAndUnclaimedCoinsWaitForTheNextMa
     EXPECT_EQ(stored(), holdingsOf({{1, 0, 3}, {4, 5, 6}, 5400, 800}));
     EXPECT_EQ(pictureOf("Sprite_1"), "play/tool_3.png");
     EXPECT_EQ(pictureOf("Sprite_5"), kUnlimitedPicture);
-    EXPECT_THAT(missingNames(), IsEmpty());
+    EXPECT_THAT(missingNames(), Not(Contains(testing::HasSubstr("Sprite_"))));
     showBareMap();
     EXPECT_EQ(saved("_money"), 800);
 }

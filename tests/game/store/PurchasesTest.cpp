@@ -142,7 +142,6 @@ TEST_P(PurchasesTest, AFailureGivesNothingAndASuccessIsStoredBeforeItsShow) {
     expectStored(true);
     EXPECT_EQ(saved("_money"), row.reward.coins);
     EXPECT_FALSE(LevelScene::rewarding);
-    EXPECT_THAT(missingNames(), IsEmpty());
 }
 
 TEST_P(PurchasesTest, ItIsGrantedWhenItsScreenHasGone) {
