@@ -35,6 +35,7 @@ bool StartScene::init() {
         LevelScene::myLevelScene->cleanup();
         LevelScene::myLevelScene = nullptr;
     }
+    LevelScene::rewarding = false;  // whatever was being shown ends with its screen
     mystartScene = this;
     SDKUtil::getInstance()->noAds = key::noAds.get();
     if (GlobalSchedule::getUserTime(key::dailyClaimedAt) > GlobalSchedule::kDailyRewardSeconds) {

@@ -1,4 +1,5 @@
 #include "Classes/scene/JumpScene.h"
+#include "Classes/scene/LevelScene.h"
 #include "Classes/scene/StartScene.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/StoreKeys.h"
@@ -59,6 +60,21 @@ TEST_F(StartUpTest, TheBackKeyClosesTheTitlesSettingsAndNeverLeaves) {
     EXPECT_FALSE(StartScene::mystartScene->findByTag(10008));
     game.back();
     EXPECT_EQ(hostCalls().back(), "hideNative(5)");
+}
+
+TEST_F(StartUpTest, AShowThatIsCutShortLeavesTheTitlesSettingsAlive) {
+    launchWith();
+    LevelScene::rewarding = true;
+    game.show(StartScene::createScene());
+    EXPECT_FALSE(LevelScene::rewarding);
+
+    game.tap("settings");
+    game.wait(1);
+    game.tap("Button_7.99");
+    game.answerPurchase(1, PurchaseItem::SettingsNoAds);
+    game.back();
+    EXPECT_FALSE(LevelScene::rewarding);
+    EXPECT_EQ(saved("_money"), 2000);
 }
 
 TEST_F(StartUpTest, AnArrivingCoverBlocksTouchesForASecondAndLeavesNothingToSee) {
