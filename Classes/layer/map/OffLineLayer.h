@@ -1,9 +1,17 @@
-// PENDING(pet)
+// The comeback gift of a day's first visit to the map: carrots, unlimited lives and coins, taken as
+// they are or doubled by a video.
 #pragma once
 
-#include "Classes/Prelude.h"
+#include "Classes/layer/widgets/Popup.h"
 
-class OffLineLayer : public Layer {
+class OffLineLayer : public Popup {
 public:
     static OffLineLayer* create() { return make<OffLineLayer>(); }
+    bool init() override;
+
+private:
+    void offerDouble();
+    void videoResult() { getReward(2); }
+    void getReward(int multiplier);
+    void close();
 };

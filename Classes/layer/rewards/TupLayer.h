@@ -1,9 +1,17 @@
-// PENDING(pet)
+// The thumbs-up popup: two boosters and coins, once, for a visit to the game's social page.
 #pragma once
 
-#include "Classes/Prelude.h"
+#include "Classes/layer/widgets/Popup.h"
 
-class TupLayer : public Layer {
+class TupLayer : public Popup {
 public:
     static TupLayer* create() { return make<TupLayer>(); }
+    bool init() override;
+
+private:
+    void visitPage();
+    void buySuccess();  // nothing is bought: it shows the reward
+    void close();
+
+    bool m_given = false;
 };

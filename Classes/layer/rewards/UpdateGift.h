@@ -1,9 +1,14 @@
-// PENDING(pet)
+// The invitation to update the game. The gift that it promises is given by the first map start of
+// the new version.
 #pragma once
 
-#include "Classes/Prelude.h"
+#include "Classes/layer/widgets/Popup.h"
 
-class UpdateGift : public Layer {
+class UpdateGift : public Popup {
 public:
     static UpdateGift* create() { return make<UpdateGift>(); }
+    bool init() override;
+
+private:
+    void close();
 };

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr float kPauseAfterPopOut = 0.01f;
-
 Layout* addLayout(Node* parent, const std::string& file, Frames opening, int z) {
     Layout* layout = parent->add(Layout::load(file), z, windowSize().centre());
     layout->play(opening.first, opening.last);
@@ -36,9 +34,9 @@ void Popup::playClosing(Frames closing, std::function<void()> then) {
     m_root->play(closing.first, closing.last, std::move(then));
 }
 
-void Popup::popOut(std::function<void()> then) {
+void Popup::popOut(std::function<void()> then, float pause) {
     if (std::exchange(m_closing, true)) return;
-    m_root->run(sequence(MyUtils::hideLayer(kPauseAfterPopOut), call(std::move(then))));
+    m_root->run(sequence(MyUtils::hideLayer(pause), call(std::move(then))));
 }
 
 void Popup::closeBusy(Frames closing, bool flyInFollows) {

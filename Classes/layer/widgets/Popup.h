@@ -28,7 +28,7 @@ protected:
     // A popup closes once: further calls of either do nothing. Neither touches the dimming, the
     // busy flag or the queue, and `then` usually ends in `remove` or `leaveQueue`.
     void playClosing(Frames closing, std::function<void()> then);
-    void popOut(std::function<void()> then);
+    void popOut(std::function<void()> then, float pause = 0.01f);
 
     // The two ways in which a queued popup leaves the map: the dimming fades, the popup closes and
     // the next one takes over. The first keeps the map busy meanwhile, or until the fly-in has

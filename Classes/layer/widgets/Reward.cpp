@@ -44,6 +44,11 @@ void Reward::flyInOwed() const {
     LevelScene::isHasRew = true;
 }
 
+void Reward::flyInAfter(float seconds) const {
+    key::owedCoins.add(coins);
+    if (Node* map = LevelScene::myLevelScene) map->after(seconds, [*this] { flyInOwed(); });
+}
+
 void Reward::handToMap() const {
     grantItems();
     flyIn();

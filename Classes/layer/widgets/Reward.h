@@ -31,6 +31,8 @@ struct Reward {
     // Has the map fly the reward in. Its coins are stored as owed, and the map credits them when
     // their shower starts, or at its next start.
     void flyIn() const;
+    // The same with a fly-in that starts later; the coins are owed from now.
+    void flyInAfter(float seconds) const;
     // The same for a reward whose coins are stored as owed already.
     void flyInOwed() const;
     // `grantItems` and `flyIn`: how a popup on the map gives a reward.

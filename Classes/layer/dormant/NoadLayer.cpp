@@ -1,0 +1,83 @@
+#include "Classes/layer/dormant/NoadLayer.h"
+
+#include <algorithm>
+
+#include "Classes/layer/widgets/Reward.h"
+#include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/utils/MyLabel.h"
+
+namespace {
+
+constexpr Frames kOpening{0, 40};
+constexpr Frames kClosing{50, 70};
+constexpr int kCoverOpacity = 150;
+
+struct Offer {
+    const char* button;
+    int item;
+    Reward goods;
+};
+
+constexpr Offer kOffers[] = {
+    {"Button_2", PurchaseItem::Coins250, {.coins = 25}},
+    {"Button_3", PurchaseItem::SettingsNoAds, {.tools = {2, 2, 1}, .coins = 2000}},
+};
+
+std::vector<ShownItem> itemsOf(const Reward& goods) {
+    std::vector<ShownItem> items{{kCoinPicture, timesText(goods.coins)}};
+    for (std::size_t i = 0; i < goods.tools.size(); ++i) {
+        if (goods.tools[i] > 0) items.push_back({kBoosterPictures[i], timesText(goods.tools[i])});
+    }
+    return items;
+}
+
+}  // namespace
+
+bool NoadLayer::init() {
+    if (!BaseLayer::init()) return false;
+    initUi();
+    return true;
+}
+
+void NoadLayer::initUi() {
+    popIn("csb/noad_layer.csb", kOpening);
+    Node* panel = m_root->child("kuankuang_1");
+    onTap(panel->child<Button>("Button_x"), [this] { close(); });
+    for (const Offer& offer : kOffers) {
+        onTap(panel->child<Button>(offer.button), [this, &offer] {
+            SDKUtil::getInstance()->buyCoin(
+                this, &NoadLayer::getReward,
+                {.item = offer.item, .grant = [&offer] { offer.goods.grant(); }});
+        });
+    }
+}
+
+void NoadLayer::getReward(int item, int) {
+    const auto* offer = std::ranges::find(kOffers, item, &Offer::item);
+    if (offer == std::end(kOffers)) return;
+    SDKUtil::getInstance()->addUserEvent("bonus", "super_buy_success");
+    if (isClosing()) return;
+
+    LevelScene::rewarding = true;
+    const std::vector<ShownItem> items = itemsOf(offer->goods);
+    coverFor(this, kItemInterval * static_cast<float>(items.size()), kCoverOpacity);
+    showItems(this, items, {.sound = "music/get_prop.mp3", .font = gameFont(32, {kTextBrown, 2})},
+              [this] {
+                  LevelScene::rewarding = false;
+                  close();
+              });
+}
+
+void NoadLayer::close() {
+    blockTouches();
+    playClosing(kClosing, [this] { remove(); });
+}
+
+void NoadLayer::onExit() {
+    if (!frontLayer) return;
+    frontLayer->setVisible(true);
+    if (Node* opener = frontLayer->find("set_root/shezhijiem_1/Button_ad")) {
+        opener->setVisible(false);
+    }
+}

@@ -1,0 +1,19 @@
+// Two purchases: a few coins, or a bundle that also switches the ads off. Nothing opens it yet.
+#pragma once
+
+#include "Classes/layer/widgets/Popup.h"
+
+class NoadLayer : public Popup {
+public:
+    static NoadLayer* create() { return make<NoadLayer>(); }
+    bool init() override;
+    void onExit() override;
+
+    // The settings popup that this one stands in for; it is shown again afterwards.
+    Weak<Node> frontLayer;
+
+private:
+    void initUi();
+    void getReward(int item, int result);
+    void close();
+};

@@ -1,0 +1,15 @@
+// The thank-you gift for players who signed up before the game came out. Nothing opens it yet.
+#pragma once
+
+#include "Classes/layer/widgets/Popup.h"
+
+class PreregistrantLayer : public Popup {
+public:
+    static PreregistrantLayer* create() { return make<PreregistrantLayer>(); }
+    bool init() override;
+
+private:
+    void initUi();
+    void getReward();
+    void close();
+};

@@ -1,0 +1,61 @@
+#include "Classes/layer/map/OffLineLayer.h"
+
+#include "Classes/layer/widgets/GiftToss.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/utils/DataManager.h"
+#include "Classes/utils/StoreKeys.h"
+#include "Classes/utils/TimeRecorder.h"
+
+namespace {
+
+constexpr Frames kOpening{0, 30};
+constexpr int kCarrots = 2;
+constexpr int kUnlimitedMinutes = 15;
+constexpr int kCoins = 150;
+
+}  // namespace
+
+bool OffLineLayer::init() {
+    if (!BaseLayer::init()) return false;
+    popIn("csb/offlinelayer.csb", kOpening);
+    auto* doubleButton = m_root->child<Button>("bg/Button_double");
+    addVideoSparkle(doubleButton, "animation2");
+    onTapUnlessBusy(doubleButton, [this] { offerDouble(); });
+    onTapUnlessBusy(m_root->child<Button>("bg/Button_free"), [this] { getReward(1); });
+    UIManager::getInstance()->AddUIList(this);
+    return true;
+}
+
+void OffLineLayer::offerDouble() {
+    SDKUtil* sdk = SDKUtil::getInstance();
+    sdk->addUserEvent("event", "offline_ad_click");
+    sdk->playVideo(this, &OffLineLayer::videoResult, VideoType::OffLine);
+}
+
+void OffLineLayer::getReward(int multiplier) {
+    if (isClosing()) return;
+    LevelScene::rewarding = true;
+    key::comebackGiftTaken.set(true);
+    SDKUtil::getInstance()->addUserEvent("bonus", "offline_ad_get");
+
+    const int carrots = kCarrots * multiplier;
+    const int minutes = kUnlimitedMinutes * multiplier;
+    const int coins = kCoins * multiplier;
+    DataManager::getInstance()->setLoBo(1, carrots);
+    tossGift({.unlimitedSeconds = minutes * kSecondsPerMinute, .coins = coins},
+             {{{kCarrotPicture, timesText(carrots)},
+               {kLifePicture, format("%d:00", minutes)},
+               {kCoinPicture, timesText(coins)}}});
+    close();
+}
+
+void OffLineLayer::close() {
+    blockTouches();
+    Close();
+    popOut(
+        [this] {
+            LevelScene::rewarding = false;
+            leaveQueue();
+        },
+        0.1f);
+}

@@ -1,0 +1,52 @@
+#include "Classes/layer/rewards/TupLayer.h"
+
+#include "Classes/layer/map/MainLayer.h"
+#include "Classes/layer/widgets/Reward.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/utils/StoreKeys.h"
+
+namespace {
+
+constexpr Frames kOpening{0, 35};
+constexpr Frames kClosing{50, 70};
+constexpr Reward kReward{.outTools = {1, 1, 0}, .coins = 200};
+constexpr float kSecondsToReward = 0.2f;
+
+}  // namespace
+
+bool TupLayer::init() {
+    if (!BaseLayer::init()) return false;
+    popIn("csb/tup_layer.csb", kOpening);
+    onTapUnlessBusy(m_root->child<Button>("bg/Button_x"), [this] { close(); });
+    onTapUnlessBusy(m_root->child<Button>("bg/Button_ok"), [this] { visitPage(); });
+    UIManager::getInstance()->AddUIList(this);
+    return true;
+}
+
+// The reward is stored first, as the game may not survive its time in the background.
+void TupLayer::visitPage() {
+    m_given = LevelScene::rewarding = true;
+    key::pageLiked.set(true);
+    key::likeRewardTaken.set(true);
+    kReward.grantItems();
+    kReward.flyInAfter(kSecondsToReward);
+
+    blockTouches();
+    SDKUtil::getInstance()->gotoFB();
+    after(kSecondsToReward, [this] { buySuccess(); });
+}
+
+void TupLayer::buySuccess() {
+    if (MainLayer* home = LevelScene::homePage()) home->cleanBtn(HomeButton::LikePage);
+    SDKUtil::getInstance()->addUserEvent("bonus", "fuhuo_gift_pay");
+    close();
+}
+
+void TupLayer::close() {
+    Close();
+    LevelScene::rewarding = true;
+    playClosing(kClosing, [this] {
+        if (!m_given) LevelScene::rewarding = false;
+        leaveQueue();
+    });
+}
