@@ -44,6 +44,8 @@ public:
     // Where a life that flies to the top bar lands, and the count that it changes.
     Vec2 heartPosition() const;
     void showLives(int lives);
+    // Keeps coins that are in the purse already off the counter until their show has arrived.
+    void withholdCoins(int coins, float seconds);
 
     // While on, a cover takes every touch on the map.
     void opentouch(bool on);
@@ -135,6 +137,7 @@ private:
     int m_page = -1;
     float m_dragStart = 0;
     int m_shownCoins = 0;
+    int m_withheldCoins = 0;
     bool m_coinsMayRise = true;
     bool m_held = false;    // by `opentouch`
     bool m_flying = false;  // a reward is on its way

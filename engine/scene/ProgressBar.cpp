@@ -19,9 +19,13 @@ Vec2 rimAt(float degrees) {
 
 }  // namespace
 
-ProgressBar::ProgressBar(const std::string& picture, Fill fill)
-    : m_picture(picture.empty() ? nullptr : pictures::get(picture)), m_fill(fill) {
+ProgressBar::ProgressBar(const std::string& picture, Fill fill) : m_fill(fill) {
     setAnchor(kMiddle);
+    setPicture(picture);
+}
+
+void ProgressBar::setPicture(const std::string& name) {
+    m_picture = name.empty() ? nullptr : pictures::get(name);
     if (m_picture) setSize(m_picture->size());
 }
 

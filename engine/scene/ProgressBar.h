@@ -14,6 +14,7 @@ public:
     }
     explicit ProgressBar(const std::string& picture = "", Fill fill = Fill::FromLeft);
 
+    void setPicture(const std::string& name);  // also takes its size
     float percent() const { return m_percent; }
     void setPercent(float percent);  // kept within 0 to 100
 

@@ -38,14 +38,15 @@ void NewMap::showArea() {
     m_title->setPercent(0);
     if (key::rankMode.get()) return m_title->setPicture("xuanguan/biaoticham.png");
 
-    const int backdrop = areaOf(DataManager::getInstance()->getMaxLv()) % kBackdrops + 1;
+    const int backdrop = areaBackdrop(DataManager::getInstance()->getMaxLv());
     m_title->setPicture(format("xuanguan/biaoti%d.png", backdrop));
     Node* frame = m_panel->child("bgsprite");
     auto* view =
         frame->add(ClippingNode::create(Sprite::create(kRankPicture)), 100, frame->size().centre());
     view->setName("grade_clip");
     view->setAlphaThreshold(0.5f);
-    view->add(Sprite::create(format("level/bg%d.png", backdrop)));
+    view->add(Sprite::create(format("level/bg%d.png", backdrop)))
+        ->setScale(frame->size().width / kDesignSize.width);
 }
 
 void NewMap::fillTitle() {

@@ -197,7 +197,7 @@ void HatLayer::showShop() {
 void HatLayer::close() {
     blockTouches();
     LevelScene::rewarding = true;
-    LevelScene::myLevelScene->lowerTabBar(false);
+    LevelScene::petPage()->makeRoomForShop(false);
     playClosing(kClosing, [this] {
         LevelScene::rewarding = false;
         LevelScene::petPage()->initSkin();

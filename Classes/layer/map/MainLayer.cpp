@@ -1,6 +1,8 @@
 #include "Classes/layer/map/MainLayer.h"
 
 #include "Classes/layer/flow/PlayLayer.h"
+#include "Classes/layer/map/Areas.h"
+#include "Classes/layer/widgets/Costume.h"
 #include "Classes/layer/widgets/PopupTags.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/scene/map/MapEffects.h"
@@ -13,17 +15,8 @@
 
 namespace {
 
-constexpr int kBackdrops = 6;
-constexpr int kLastHat = 19;
 constexpr Color kRankOutline{67, 18, 117};
 constexpr Rect kTapArea{{0, 120}, {720, 1060}};
-
-// Areas are 20 levels long at first, then 50, then 100.
-int areaOf(int level) {
-    const int won = level - 1;
-    if (won < 100) return won / 20;
-    return won < 300 ? 5 + (won - 100) / 50 : 9 + (won - 300) / 100;
-}
 
 bool hasQuestToClaim() {
     return Quest::isDue(Quest::WinLevels) || Quest::isDue(Quest::UseBoosters) ||
@@ -58,7 +51,7 @@ void MainLayer::initMainUi() {
     Layout* root = add(Layout::load("csb/MainLayer.csb"), 0, windowSize().centre());
     root->setScale(MyUtils::narrowScale());
     auto* backdrop = root->child<ImageView>("background");
-    backdrop->setPicture(format("level/bg%d.png", areaOf(m_level) % kBackdrops + 1));
+    backdrop->setPicture(format("level/bg%d.png", areaBackdrop(m_level)));
     const float width = kDesignSize.width * std::max(stretch(), 1 / stretch());
     backdrop->setScale(width / std::max(backdrop->size().width, 1.0f));
 
@@ -85,8 +78,7 @@ void MainLayer::initCharacter() {
 }
 
 void MainLayer::setMainSkin(int hat) {
-    if (hat > kLastHat || DataManager::getInstance()->getHat(hat) != 1) return;
-    m_character->setAttachment("hat", format("%d_%d", hat / 10, hat % 10));
+    if (hat <= kLastHat && ownsCostume(hat)) dressFox(m_character, hat);
 }
 
 void MainLayer::addListen() {

@@ -22,7 +22,7 @@ bool OffLineLayer::init() {
     addVideoSparkle(doubleButton, "animation2");
     onTapUnlessBusy(doubleButton, [this] { offerDouble(); });
     onTapUnlessBusy(m_root->child<Button>("bg/Button_free"), [this] { getReward(1); });
-    UIManager::getInstance()->AddUIList(this);
+    joinQueue();
     return true;
 }
 

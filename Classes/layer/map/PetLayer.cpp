@@ -124,8 +124,13 @@ void PetLayer::playOnce(std::string_view animation) {
 }
 
 void PetLayer::openCostumeShop() {
-    LevelScene::myLevelScene->lowerTabBar(true);
+    makeRoomForShop(true);
     openPopup(LevelScene::myLevelScene, HatLayer::create(), PopupTag::Costumes);
+}
+
+void PetLayer::makeRoomForShop(bool shopOpen) {
+    LevelScene::myLevelScene->lowerTabBar(shopOpen);
+    m_feedButton->setVisible(!shopOpen);
 }
 
 ToastSpot PetLayer::toastSpot() const {

@@ -14,6 +14,8 @@ public:
     void setskin(int costume);
     // Back to the chosen costume.
     void initSkin();
+    // Clears the foot of the window for the costume shop, or fills it again.
+    void makeRoomForShop(bool shopOpen);
     // The guide: step 0 explains intimacy, step 1 the costumes.
     void openPet(int step);
     // The carrot for a watched video. A costume's video earns one too.

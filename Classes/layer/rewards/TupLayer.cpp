@@ -19,7 +19,7 @@ bool TupLayer::init() {
     popIn("csb/tup_layer.csb", kOpening);
     onTapUnlessBusy(m_root->child<Button>("bg/Button_x"), [this] { close(); });
     onTapUnlessBusy(m_root->child<Button>("bg/Button_ok"), [this] { visitPage(); });
-    UIManager::getInstance()->AddUIList(this);
+    joinQueue();
     return true;
 }
 
@@ -43,10 +43,5 @@ void TupLayer::buySuccess() {
 }
 
 void TupLayer::close() {
-    Close();
-    LevelScene::rewarding = true;
-    playClosing(kClosing, [this] {
-        if (!m_given) LevelScene::rewarding = false;
-        leaveQueue();
-    });
+    closeBusy(kClosing, m_given);
 }

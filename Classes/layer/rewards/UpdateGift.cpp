@@ -14,12 +14,6 @@ bool UpdateGift::init() {
         SDKUtil::getInstance()->gotoRate();
         close();
     });
-    UIManager::getInstance()->AddUIList(this);
+    joinQueue();
     return true;
-}
-
-void UpdateGift::close() {
-    blockTouches();
-    Close();
-    popOut([this] { leaveQueue(); });
 }

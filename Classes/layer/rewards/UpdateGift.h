@@ -10,5 +10,5 @@ public:
     bool init() override;
 
 private:
-    void close();
+    void close() { popOutOfQueue(); }
 };

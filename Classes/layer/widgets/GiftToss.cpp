@@ -25,9 +25,8 @@ void tossGift(const Reward& reward, const std::array<ShownItem, 3>& items) {
         place.x += windowSize().width / 4;
         Sprite* icon = map->add(createShiningItem(item), kPopupZ, place);
         icon->add(Particles::once("lizi/effectstar.plist"), 20, icon->size().centre());
-        icon->run(sequence(delay(kShowSeconds),
-                           ease(Ease::backIn, jumpTo(1, playButton, kJumpHeight)),
-                           call(&item == &items.back() ? MainLayer::catchReward : nullptr),
-                           removeSelf()));
+        icon->run(sequence(
+            delay(kShowSeconds), ease(Ease::backIn, jumpTo(1, playButton, kJumpHeight)),
+            call(&item == &items.back() ? MainLayer::catchReward : nullptr), removeSelf()));
     }
 }

@@ -99,11 +99,16 @@ void LevelScene::updataCoin() {
         creditCoins(coins);
         showerCoins(coins);
     }
-    const int next = rolledCoins(m_shownCoins, PropSystem::getInstance()->money);
+    const int next = rolledCoins(m_shownCoins, PropSystem::getInstance()->money - m_withheldCoins);
     if (next < m_shownCoins || (next > m_shownCoins && m_coinsMayRise)) {
         m_shownCoins = next;
         m_coinLabel->setNumber(next);
     }
+}
+
+void LevelScene::withholdCoins(int coins, float seconds) {
+    m_withheldCoins += coins;
+    after(seconds, [this, coins] { m_withheldCoins -= coins; });
 }
 
 void LevelScene::creditCoins(int coins) {
