@@ -23,7 +23,9 @@ protected:
     static std::string hatOnFox() {
         return dynamic_cast<Skeleton&>(*drive::findShown("pet")).attachment("hat");
     }
-    bool hasSavedHat(int costume) const { return savedText("_hatlist").at(costume) == '1'; }
+    bool hasSavedHat(int costume) const {
+        return savedText("_hatlist").find('1', costume) == static_cast<std::size_t>(costume);
+    }
 };
 
 TEST_F(PetTest, ThePageIsLockedAtLevel25) {
