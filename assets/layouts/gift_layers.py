@@ -2,8 +2,7 @@
 
 from art import icons
 from art.flow.props import confetti, counted
-from art.kit import (CYAN, GOLD, LIME, PINK, PURPLE, ROSE, SKY, WHITE, group, line,
-                     ui)
+from art.kit import (CYAN, GOLD, LIME, PINK, PURPLE, ROSE, SKY, WHITE, group, lettering, line, ui)
 from art.map.emblems import thumbs_up
 from layouts.kit import Layout, button, close_button, image, skeleton, text, title
 
@@ -11,7 +10,7 @@ WIDTH = 600
 SCENE = (520, 280)
 
 
-def _gift_panel(height, heading, colour, props, prizes, message, *buttons, motion="animation"):
+def _gift_panel(height, heading, colour, props, prizes, message, *parts, motion="animation"):
     """`props` stand round the fox; `prizes` are (icon, amount)."""
     size, top = (WIDTH, height), height / 2
     scene = ui.showcase(*SCENE, colour, inside=confetti(*SCENE, 22, seed=height) + props)
@@ -23,7 +22,7 @@ def _gift_panel(height, heading, colour, props, prizes, message, *buttons, motio
                  image("scene", scene, skeleton("fox", "petskin", motion, at=(-6, -128)),
                        skeleton("twinkles", "twinkles", "idle"), at=(0, top - 208)),
                  title(heading, size), text("message", message, 31, at=(0, top - 386), fit=520),
-                 tiles, buttons)
+                 tiles, parts)
 
 
 def _presents(left, right):
@@ -49,10 +48,12 @@ def _update():
     props = group(ui.round_button(58, LIME, arrow).rotated(-10).at(-178, 20),
                   ui.discount_tag("NEW", 60).rotated(24).at(186, -56),
                   icons.gift(ROSE).at(198, 86))
+    prize = group(ui.card(504, 150, GOLD), ui.glow(72, WHITE).at(-160, 0),
+                  icons.unlimited_heart().scaled(1.2).at(-160, 0),
+                  lettering("30 minutes of\nendless lives", 42, WHITE, GOLD).at(70, -2))
     return Layout("csb/UpdateLayer.csb",
-                  _gift_panel(770, "New Version", PURPLE, props,
-                              [(icons.unlimited_heart(), "30:00")],
-                              "Update now for endless lives!",
+                  _gift_panel(770, "New Version", PURPLE, props, [], "Update now and get a gift!",
+                              image("prize", prize, at=(0, -115), enter="pop"),
                               button("Button_1", ui.button(330, 104, ui.GO, "Update"), at=(0, -278)),
                               close_button((WIDTH, 770))),
                   opens=(0, 30))

@@ -1,8 +1,8 @@
 """The lives page: a header with the fox, and a row for each spare life."""
 
 from art import icons
-from art.kit import (CARAMEL, CREAM, GOLD, GREY, INK, PINK, PURPLE, RED, ROSE, WHITE, Picture, group,
-                     heart, lettering, ui)
+from art.kit import (CARAMEL, CREAM, GOLD, GREY, INK, PINK, PURPLE, RED, ROSE, SKY, WHITE, Picture,
+                     group, heart, lettering, ui)
 from layouts.kit import Layout, bold_text, button, image, list_view, skeleton
 
 WIDTH = 640
@@ -26,7 +26,7 @@ def _header():
 def _row():
     trim = group(heart(size).rotated(x / 5).at(x, y).fill(PINK.base, 0.22)
                  for x, y, size in ((40, -52, 16), (78, 54, 12), (-130, 58, 10), (290, -56, 18)))
-    face = group(ui.card(WIDTH - 16, 152, CREAM, 34, inside=trim), ui.slot(60, ROSE).at(-228, -4),
+    face = group(ui.card(WIDTH - 16, 152, CREAM, 34, inside=trim), ui.slot(60, SKY).at(-228, -4),
                  icons.heart().scaled(0.8).at(-228, -1),
                  lettering("+1 Life", 48, WHITE, ROSE, align="left").at(-148, -22),
                  lettering("Saved for you", 28, INK, align="left").at(-148, 30))

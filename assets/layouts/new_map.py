@@ -18,12 +18,12 @@ def _podium():
     shape = rect(*VIEW, 40)
     steps = (shaded(rect(170, 240, 14).at(x, y + 120), colour)
              + lettering(rank, 64, WHITE, colour).at(x, y + 50)
-             for x, y, colour, rank in ((-170, 190, ROSE, "2"), (170, 215, ROSE, "3"),
-                                        (0, 140, GOLD, "1")))
+             for x, y, colour, rank in ((-170, 150, ROSE, "2"), (170, 175, ROSE, "3"),
+                                        (0, 100, GOLD, "1")))
     return group(shape.fill(radial(PURPLE.light, PURPLE.dark, radius=0.8)),
                  ui.rays(460, WHITE, 14).faded(0.5), confetti(*VIEW, 50), steps,
-                 trophy().scaled(1.3).at(-172, 126),
-                 fox("cheer", "1_0").scaled(1.1).at(0, 146)).clipped(shape)
+                 trophy().scaled(1.3).at(-172, 86),
+                 fox("cheer", "1_0").scaled(1.1).at(0, 106)).clipped(shape)
 
 
 def _name(file, words):
@@ -38,11 +38,11 @@ def assets():
     yield Layout(
         "csb/Newmap.csb", image("background", night),
         node("bg",
-             image("guangquan", ui.rays(320, GOLD.light, 14), scale=2, at=(0, 60)),
+             image("guangquan", ui.rays(320, PURPLE.light, 14), scale=2, at=(0, 60)),
              image("frame", ui.panel(VIEW[0] + 44, VIEW[1] + 44, GOLD), at=(0, 60), tracks=unveil),
              image("bgsprite", Picture("xuanguan/chambg.png", *VIEW, _podium()), at=(0, 60),
                    tracks=unveil),
-             image("heading", lettering("New Area!", 88, GOLD, GOLD), at=(0, 480), tracks=unveil),
+             image("heading", lettering("New Area!", 88, WHITE, ROSE), at=(0, 480), tracks=unveil),
              bar("biaoti", _name("cham", "Champions"), at=(0, -256)),
              node("di", button("Button_fenxiang", ui.button(330, 104, ui.GO, "Share"), at=(0, -420)),
                   button("Button_x", ui.close_button(), at=(274, 374)), tracks=arrive)))
