@@ -49,5 +49,5 @@ def _empty():
 
 def assets():
     yield Layout("csb/LifeCase.csb", _empty(),
-                 list_view("ListView", (WIDTH + 20, 700), anchor=(0.5, 1), at=(0, LIST_TOP)),
+                 list_view("ListView", (WIDTH + 20, 730), anchor=(0.5, 1), at=(0, LIST_TOP)),
                  _header(), _row())

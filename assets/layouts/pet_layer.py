@@ -1,11 +1,11 @@
 """The pet's page, and the costume shop that opens at its foot."""
 
 from art import icons
-from art.kit import (CARAMEL, GREEN, INK, LIME, PINK, RED, ROSE, SKY, WHITE, Picture, group,
-                     lettering, line, ui)
+from art.kit import (GREEN, INK, LIME, PINK, RED, ROSE, SKY, WHITE, Picture, glossy, group,
+                     lettering, polygon, ui)
 from art.pet import room, wardrobe
-from layouts.kit import (Layout, bar, bold_text, button, close_button, image, list_view, node, panel,
-                         skeleton, text)
+from layouts.kit import (Layout, bar, bold_text, button, close_button, image, list_view, node,
+                         panel, skeleton, text)
 
 FLOOR_Y = -40
 TRAY = (700, 290)
@@ -48,6 +48,8 @@ def _page():
                   _room_half("background1", room.wall(), 0),
                   _room_half("background2", room.floor(), 1),
                   panel("bg", (720, 1280),
+                        image("window", room.window(), at=(-212, 252)),
+                        image("shelf", room.sweet_shelf(), at=(226, 272)),
                         image("plant", room.pot_plant(), at=(-292, -84)),
                         image("rug", room.rug(), at=(0, -146)),
                         image("bowl", room.food_bowl(), at=(252, -186)),
@@ -71,7 +73,7 @@ def _costume_card():
 
 
 def _shop():
-    chevron = ui.stroked_symbol(line((-7, -17), (9, 0), (-7, 17)), CARAMEL, 11)
+    arrow = glossy(polygon((-13, -28), (19, 0), (-13, 28), rounding=8), ROSE)
     tabs = (button(f"Button_{index + 1}", f"pet/xuanzhuang/pian{index}_1.png", anchor=(0.5, 0),
                    at=(-240 + 140 * index, TRAY[1] / 2 - 4), z=-1)
             for index in range(len(wardrobe.TABS)))
@@ -80,8 +82,8 @@ def _shop():
                   image("bg", ui.panel(*TRAY, radius=44), tabs,
                         list_view("ListView_1", view, direction="horizontal", gap=ITEM_GAP,
                                   at=(0, -2)),
-                        image("jaintouzuo", Picture(None, 50, 120, chevron.flipped()), at=(-314, 0)),
-                        image("jiantouyou", Picture(None, 50, 120, chevron), at=(314, 0)),
+                        image("jaintouzuo", Picture(None, 50, 120, arrow.flipped()), at=(-314, 0)),
+                        image("jiantouyou", Picture(None, 50, 120, arrow), at=(314, 0)),
                         close_button((TRAY[0] - 40, TRAY[1] + 50)), at=(0, 88)),
                   _costume_card(), opens=(0, 30), closes=(80, 95))
 

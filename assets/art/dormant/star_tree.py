@@ -28,7 +28,7 @@ def _lawn():
     return group(ellipse(720, 230).at(0, 170).fill(linear("#A9E673", "#2F9E4E"), edge="#4DB556"),
                  lollipop(ROSE).at(-270, 10), lollipop(CYAN).scaled(1.2).at(-410, 90),
                  lollipop(PURPLE).scaled(1.1).at(400, 60), gumdrop(ORANGE).at(-230, 170),
-                 gumdrop(ROSE).scaled(1.2).at(270, 200), fox("cheer").scaled(0.72).at(205, 6),
+                 gumdrop(ROSE).scaled(1.2).at(270, 200), fox("cheer").scaled(0.72).at(176, 6),
                  ui.plate(300, 76).at(24, 74))
 
 

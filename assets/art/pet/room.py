@@ -36,7 +36,7 @@ def _wainscot():
                  boards, rail.at(0, -WAINSCOT).shadowed(4, 3, 0.25), rail.at(0, -8))
 
 
-def _window():
+def window():
     pane = path("M-84 96 V-20 A84 84 0 0 1 84 -20 V96 Z")
     view = group(pane.fill(linear("#4FB2F7", "#D6F3FF")), ui.glow(70).at(40, -48),
                  circle(22).at(40, -48).fill(YELLOW.light), cloud().scaled(0.5).at(-34, -28),
@@ -53,7 +53,7 @@ def _window():
                  shaded(rect(240, 18, 7).at(0, 106), CARAMEL)).shadowed(6, 5, 0.25)
 
 
-def _sweet_shelf():
+def sweet_shelf():
     def jar(kind, lid):
         glass = rect(54, 62, 15).at(0, -31)
         filling = group(sweet(kind).scaled(0.33).rotated(x * 2).at(x, y)
@@ -77,8 +77,7 @@ def _bunting():
 
 
 def wall():
-    return group(_wallpaper(), _bunting().at(0, -620), _window().at(-205, -270),
-                 _sweet_shelf().at(218, -325), _wainscot())
+    return group(_wallpaper(), _bunting().at(0, -620), _wainscot())
 
 
 def floor():
