@@ -4,7 +4,7 @@ import functools
 import itertools
 
 from .board import Board
-from .draft import BODY, COVER, Draft, Unfit
+from .draft import BODY, COVER, Draft, Unfit, beside
 from .level import LEVEL_COUNT, Level
 from .luck import Luck
 from .recipes import BARRIER, GOALS, TWISTS
@@ -17,6 +17,7 @@ PRACTICE_WEIGHT = 20
 SIMPLE_UNTIL = 150  # up to here, a goal may come with nothing else
 RARE_COLOURS = {"cyan": 0.35, "pink": 0.35}
 OPEN_SHARE = 0.55  # of the cells start with a piece that can be moved
+FEWEST_OPENINGS = 170  # with fewer, a level too often begins with a shuffle
 # The hard track is open from early on, so its first stages keep to early mechanics.
 HARD_TRACK_START, HARD_TRACK_STEP = 60, 10
 
@@ -54,11 +55,21 @@ def _generate(slot, number):
     for name, recipe in sorted(recipes.items(), key=lambda item: item[1].order):
         draft.luck = luck.of(name)
         recipe.apply(draft)
-    if len(draft.free(BODY, COVER)) < OPEN_SHARE * len(level.board.cells):
+    movable = draft.free(BODY, COVER)
+    if len(movable) < OPEN_SHARE * len(level.board.cells) or _openings(movable) < FEWEST_OPENINGS:
         raise Unfit
     if level.board.dead_cells():
         raise Unfit
     return level
+
+
+def _openings(movable):
+    """In how many ways one swap among these cells could complete a run of three."""
+    ways = {cell: len(beside(cell) & movable) for cell in movable}
+    runs = (((x - dx, y - dy), (x, y), (x + dx, y + dy))
+            for x, y in movable for dx, dy in ((1, 0), (0, 1)))
+    inner_sides = 4  # across which the run's own cells touch
+    return sum(sum(map(ways.get, run)) - inner_sides for run in runs if movable.issuperset(run))
 
 
 def _choose_recipes(slot, luck, known, progress):

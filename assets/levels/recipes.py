@@ -260,7 +260,7 @@ GOALS = {
     "biscuit": Recipe(partial(barrier, word="biscuit", most=3), BARRIER, 3, "biscuit"),
     "jelly": Recipe(partial(barrier, word="jelly", most=1), BARRIER, 2.5, hides="green"),
     "pizza": Recipe(pizzas, BLOCKS, 3, "blocks"),
-    "gift": Recipe(gifts, BLOCKS, 4, "blocks"),
+    "gift": Recipe(gifts, BLOCKS, 4, "blocks chocolate"),  # which a closed box looks like
     "carrot": _fixture("carrot", "carrot", 0.7, 3),
     "milk": _fixture("milk", "milk", 1.4, 3),
     "popcorn": _fixture("popcorn", "popcorn", 0.5, 2.5, "treat"),

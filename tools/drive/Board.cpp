@@ -55,7 +55,7 @@ void swapCells(Driver& game, Cell from, Cell to) {
     game.drag(windowPoint(from), windowPoint(to));
 }
 
-Outcome autoplay(Driver& game) {
+Outcome autoplay(Driver& game, const std::function<void()>& watch) {
     const Ptr<GameKernel> board = &currentBoard();
     const double start = game.secondsRun();
     const auto isOver = [&] {
@@ -65,7 +65,10 @@ Outcome autoplay(Driver& game) {
     bool stuck = false;
     while (!stuck && !isOver()) {
         const int movesUsed = board->m_movesUsed;
-        stuck = !game.waitUntil([&] { return board->m_movesUsed != movesUsed || isOver(); });
+        stuck = !game.waitUntil([&] {
+            if (watch) watch();
+            return board->m_movesUsed != movesUsed || isOver();
+        });
     }
     if (!LevelScene::is_aitest) AutoPlayer::leave(*board);
     return {board->checkWin(), stuck, board->m_movesUsed, board->m_score,

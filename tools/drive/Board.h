@@ -27,8 +27,9 @@ struct Outcome {
     double seconds = 0;
 };
 
-// The automatic player plays until the targets are met or the moves are spent.
-Outcome autoplay(Driver& game);
+// The automatic player plays until the targets are met or the moves are spent. `watch` is called
+// after every frame.
+Outcome autoplay(Driver& game, const std::function<void()>& watch = {});
 // Runs a won level's bonus phase to its end; returns the score that the stars are given for.
 int playOutBonus(Driver& game);
 

@@ -1,6 +1,7 @@
 // Opening a level, playing it and reading its board.
 #include "tools/drive/Board.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Trial.h"
 
 namespace drive {
 namespace {
@@ -57,16 +58,36 @@ void swapCommand(Driver& game, Arguments& arguments, Json&) {
     swapCells(game, from, cellArgument(arguments));
 }
 
-void autoplayCommand(Driver& game, Arguments& arguments, Json& answer) {
-    const bool withBonus = !arguments.empty();
-    if (withBonus && arguments.word() != "bonus") throw Refusal("expected \"bonus\" or nothing");
-    const Outcome outcome = autoplay(game);
+void describeOutcome(const Outcome& outcome, Json& answer) {
     answer["won"] = outcome.won;
     answer["stuck"] = outcome.stuck;
     answer["movesUsed"] = outcome.movesUsed;
     answer["score"] = outcome.score;
     answer["seconds"] = outcome.seconds;
+}
+
+void autoplayCommand(Driver& game, Arguments& arguments, Json& answer) {
+    const bool withBonus = !arguments.empty();
+    if (withBonus && arguments.word() != "bonus") throw Refusal("expected \"bonus\" or nothing");
+    const Outcome outcome = autoplay(game);
+    describeOutcome(outcome, answer);
     if (withBonus && outcome.won) answer["finalScore"] = playOutBonus(game);
+}
+
+void trialCommand(Driver& game, Arguments& arguments, Json& answer) {
+    const std::string track = arguments.word();
+    if (track != "level" && track != "hard") throw Refusal("expected \"level\" or \"hard\"");
+    Trial trial{.hard = track == "hard",
+                .number = arguments.integer(),
+                .seed = static_cast<std::uint32_t>(arguments.integer())};
+    if (!arguments.empty()) trial.framesPerSecond = std::max(arguments.number(), 4.0);
+    if (!arguments.empty()) trial.scoredMoves = arguments.integer();
+
+    const TrialResult result = play(game, trial);
+    describeOutcome(result, answer);
+    answer["metAt"] = result.metAt;
+    answer["remaining"] = result.remaining;
+    answer["shuffles"] = result.shuffles;
 }
 
 }  // namespace
@@ -80,6 +101,7 @@ CommandTable boardCommands() {
         {"swap", swapCommand},
         {"settle", settleCommand},
         {"autoplay", autoplayCommand},
+        {"trial", trialCommand},
         {"board", describeBoard},
     };
 }
