@@ -28,9 +28,9 @@ class Draft:
 
     def put_layered(self, layer, word, depths, most):
         """Puts more layers where the pattern is deeper."""
-        extra = self.luck.between("extra layers", -1, max(0, most - 3))
+        extra = self.luck.between("extra layers", 0, 1 if most < 5 else 2)
         for cell, depth in depths.items():
-            self.put(layer, layered(word, max(1, min(most, depth + extra))), [cell])
+            self.put(layer, layered(word, min(most, depth + extra)), [cell])
 
     def want(self, target, per_move=None):
         """Makes something a target: all there is of it, or about so many for each move."""
@@ -47,10 +47,10 @@ class Draft:
     def carpet(self, room, counts):
         return self.pattern(CARPETS, room, counts)
 
-    def barrier(self):
+    def barrier(self, fewest):
         """Two barriers share one pattern: the first takes its rim and the second its core."""
         if self._barriers is None:
-            depths = self.pattern(BARRIERS, self.free(BODY), range(10, 29))
+            depths = self.pattern(BARRIERS, self.free(BODY), range(fewest, 31))
             rim = {cell: depth for cell, depth in depths.items() if depth == 1}
             core = {cell: depth - 1 for cell, depth in depths.items() if depth > 1}
             self._barriers = [depths] if self._barrier_count == 1 else [rim, core]

@@ -26,20 +26,21 @@ class Recipe(NamedTuple):
 def colours(draft):
     alone = not draft.level.targets
     for colour in draft.level.palette[:2 if alone and draft.luck.says("two", 0.7) else 1]:
-        draft.want(colour, 1.8)
+        draft.want(colour, 2.4)
 
 
 def lines(draft):
-    draft.want("lines", 0.35)
+    draft.want("lines", 0.5)
 
 
 def floor(draft, word):
-    draft.put_layered(FLOOR, word, draft.carpet(draft.free(), range(14, 66)), FLOORS[word][1])
+    draft.put_layered(FLOOR, word, draft.carpet(draft.free(), range(18, 66)), FLOORS[word][1])
     draft.want(word)
 
 
 def barrier(draft, word, most, is_target=True):
-    draft.put_layered(BODY, word, draft.barrier(), most)
+    fewest = 18 if is_target and most == 1 else 10
+    draft.put_layered(BODY, word, draft.barrier(fewest), most)
     if is_target:
         draft.want(word)
 
@@ -50,7 +51,7 @@ def under_ice(draft, counts):
     items = draft.blocks(THINGS[word].size, draft.free(), counts[word])
     cells = [cell for item in items for cell in item]
     draft.put(GROUND, word, cells)
-    draft.put(FLOOR, layered("ice", draft.luck.between("ice", 1, 3)), cells)
+    draft.put(FLOOR, layered("ice", draft.luck.between("ice", 2, 3)), cells)
     if draft.luck.says("thin ice around"):
         draft.put(FLOOR, "ice", around(cells) & draft.free(FLOOR))
     draft.want(THINGS[word].counts_as)
@@ -78,7 +79,7 @@ def fixture(draft, word, target, per_move, counts=range(3, 8)):
 
 def colour_bottles(draft):
     colour = draft.level.palette[0]
-    fixture(draft, f"{colour}_bottle", colour, 2.4)
+    fixture(draft, f"{colour}_bottle", colour, 3)
 
 
 def pizzas(draft):
@@ -93,7 +94,7 @@ def gifts(draft):
     size = draft.luck.pick((2, 2), (1, 3), (3, 1), (2, 3), (1, 4))
     groups = draft.blocks(size, draft.free(BODY), draft.luck.between("count", 2, 4))
     kinds = draft.luck.ranked(GIFTS)[:2 if draft.luck.says("two kinds", 0.4) else 1]
-    layers = draft.luck.between("layers", 1, 4)
+    layers = draft.luck.between("layers", 2, 5)
     for number, cells in enumerate(groups):
         draft.put(BODY, layered(kinds[number % len(kinds)], layers), cells)
     for kind in kinds:
@@ -109,16 +110,16 @@ def marks(draft, word, target=None, per_move=None, counts=range(3, 7)):
 
 def colour_dye(draft):
     colour = draft.level.palette[0]
-    marks(draft, f"{colour}_dye", colour, 2.8)
+    marks(draft, f"{colour}_dye", colour, 3.2)
 
 
 def stripe_dye(draft):
-    marks(draft, draft.luck.pick("across_dye", "upright_dye"), "lines", 1, range(2, 4))
+    marks(draft, draft.luck.pick("across_dye", "upright_dye"), "lines", 1.5, range(2, 4))
 
 
 def double_tiles(draft):
     draft.put(GROUND, "double", draft.carpet(draft.free(FLOOR, GROUND), range(10, 26)))
-    draft.want(draft.level.palette[0], 2.5)
+    draft.want(draft.level.palette[0], 3.2)
 
 
 def sugar_beds(draft):
@@ -130,8 +131,8 @@ def rival_tiles(draft):
     for cell, depth in draft.carpet(draft.free(FLOOR, GROUND), range(10, 30)).items():
         draft.put(GROUND, "pink_tile" if depth % 2 else "blue_tile", [cell])
     draft.level.palette[:0] = "pink", "blue"
-    draft.want("pink", 1.6)
-    draft.want("blue", 1.6)
+    draft.want("pink", 2.4)
+    draft.want("blue", 2.4)
 
 
 def biscuit_rain(draft):
@@ -262,7 +263,7 @@ GOALS = {
     "pizza": Recipe(pizzas, BLOCKS, 3, "blocks"),
     "gift": Recipe(gifts, BLOCKS, 4, "blocks chocolate"),  # which a closed box looks like
     "carrot": _fixture("carrot", "carrot", 0.7, 3),
-    "milk": _fixture("milk", "milk", 1.4, 3),
+    "milk": _fixture("milk", "milk", 2, 3),
     "popcorn": _fixture("popcorn", "popcorn", 0.5, 2.5, "treat"),
     "machine": _fixture("machine", "biscuit", 0.8, 2, "biscuit", counts=range(2, 4)),
     "jam_bottle": _fixture("jam_bottle", "jam", 0.6, 2, "floor ground"),
@@ -270,7 +271,7 @@ GOALS = {
     "bottle": Recipe(colour_bottles, FIXTURES, 2, "fixture colour"),
     "dye": Recipe(colour_dye, MARKINGS, 2, "ground colour"),
     "special_dye": Recipe(stripe_dye, MARKINGS, 1.2, "ground lines"),
-    "press": Recipe(partial(marks, word="press", target="biscuit", per_move=1.2, counts=range(2, 5)),
+    "press": Recipe(partial(marks, word="press", target="biscuit", per_move=1, counts=range(2, 5)),
                     MARKINGS, 1.5, "ground biscuit"),
     "double": Recipe(double_tiles, MARKINGS, 2, "ground colour", "orange"),
     "sugar_bed": Recipe(sugar_beds, MARKINGS, 2, "ground sugar"),

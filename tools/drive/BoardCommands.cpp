@@ -80,7 +80,6 @@ void trialCommand(Driver& game, Arguments& arguments, Json& answer) {
     Trial trial{.hard = track == "hard",
                 .number = arguments.integer(),
                 .seed = static_cast<std::uint32_t>(arguments.integer())};
-    if (!arguments.empty()) trial.framesPerSecond = std::max(arguments.number(), 4.0);
     if (!arguments.empty()) trial.scoredMoves = arguments.integer();
 
     const TrialResult result = play(game, trial);

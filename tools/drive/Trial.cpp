@@ -32,16 +32,13 @@ GameKernel& open(Driver& game, const Trial& trial) {
 
 TrialResult play(Driver& game, const Trial& trial) {
     GameKernel& board = open(game, trial);
-    const float usualInterval = stage().frameInterval();
-    stage().setFrameInterval(1 / trial.framesPerSecond);
-
     TrialResult result;
     result.metAt.resize(board.m_targetCount);
     int shufflesInARow = 0;
     static_cast<Outcome&>(result) = autoplay(game, [&] {
         for (int i = 0; i < board.m_targetCount; ++i)
             if (board.m_remaining[i] < 1 && !result.metAt[i]) result.metAt[i] = board.m_movesUsed;
-        result.shuffles += board.m_shuffleCount > shufflesInARow;
+        result.shuffles += board.m_shuffleCount > shufflesInARow && !board.m_toolShuffle;
         shufflesInARow = board.m_shuffleCount;
     });
     result.remaining.assign(board.m_remaining.begin(),
@@ -50,7 +47,6 @@ TrialResult play(Driver& game, const Trial& trial) {
         board.m_moves = std::max(0, trial.scoredMoves - result.movesUsed);
         result.score = playOutBonus(game);
     }
-    stage().setFrameInterval(usualInterval);
     return result;
 }
 

@@ -10,7 +10,6 @@ struct Trial {
     bool hard = false;
     int number = 1;
     std::uint32_t seed = 0;
-    float framesPerSecond = 60;
     // Plays the bonus phase as if the level had given this many moves; 0 leaves it out.
     int scoredMoves = 0;
 };
@@ -18,7 +17,7 @@ struct Trial {
 struct TrialResult : Outcome {
     std::vector<int> metAt;      // for each target, the move that completed it; 0 if none did
     std::vector<int> remaining;  // of each target
-    int shuffles = 0;
+    int shuffles = 0;            // for want of a move
 };
 
 TrialResult play(Driver& game, const Trial& trial);

@@ -1,0 +1,1 @@
+"""Finds the levels' numbers by having the automatic player play them. See docs/levels.md."""
