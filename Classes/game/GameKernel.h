@@ -7,7 +7,7 @@
 //  - `fillBox` and `resumePlay` only ask. When the last pending step has run, the board does the
 //    weightiest thing that was asked for, once: a refill, else the settle loop, else taking moves.
 //    So ask freely, twice or early; `doClear(true)` asks for the refill by itself.
-//  - Whatever starts work clears `m_inputOn`; only the settle loop and `resumePlay` set it again.
+//  - Whatever starts work clears `m_inputOn`; only the end of the turn sets it again.
 #pragma once
 
 #include <optional>
@@ -226,6 +226,7 @@ public:
     float m_specialWait = 0;
     bool m_boardMoveDue = false;
     bool m_noGrowHit = false;
+    bool m_growthDone = false;
     bool m_dyeDone = false;
     bool m_sugarBgDone = false;
     bool m_bubbleGenDone = false;
@@ -243,7 +244,7 @@ public:
 
 private:
     // What may follow a turn's last pending step, in rising order of weight.
-    enum class TurnPhase { Nothing, Resume, AfterDye, Settle, Refill };
+    enum class TurnPhase { Nothing, Input, Resume, AfterDye, Settle, Refill };
 
     static constexpr int kLayerScore = 50;
     static constexpr float kSwapSoundGap = 0.15f;

@@ -30,7 +30,11 @@ BaseBox* newPiece(const GameKernel& board, Cell cell) {
     const int preset = board.m_presetDrop[cell];
     if (preset == kEggDrop) return NutBox::create(BoxKind::kEgg, cell);
     if (preset > kLastTypeDrop) return BaseBox::createBiscuit(preset % 10, cell);
-    if (preset > 0) return BaseBox::create(preset, cell);
+    if (preset > 0) {
+        BaseBox* piece = BaseBox::create(preset, cell);
+        piece->level = 0;
+        return piece;
+    }
 
     const int percent = randomBelow(100);
     if (percent < board.m_sugarRate) return SugarBox::create(TreatKind::kSugarBox, cell);

@@ -1,5 +1,5 @@
-// Growing obstacles: one spreads after every move that hit none, and the linked kind is drawn
-// joined to its neighbours.
+// Growing obstacles: one spreads at the end of every turn that hit none, and the linked kind is
+// drawn joined to its neighbours.
 #include <span>
 
 #include "Classes/game/GameKernel.h"

@@ -100,7 +100,9 @@ bool GameKernel::validateBox() {
 
 void GameKernel::showTip() {
     if (!m_inputOn || m_won) return;
-    if (!checkTip(true, kGradeSpecial)) checkTip(true, kGradeThree);
+    if (checkTip(true, kGradeSpecial) || checkTip(true, kGradeThree)) return;
+    // Every turn ends with a move left, but a level may open without one.
+    if (m_movesUsed == 0 && !validateBox()) exchangeBox();
 }
 
 void GameKernel::showTipAction(BaseBox* a, BaseBox* b) {

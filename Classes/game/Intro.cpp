@@ -40,7 +40,7 @@ void GameKernel::startPlay() {
         unlockPassedTools();
         turnStep(initBringTools() + 0.1f, [this] {
             m_pauseButton->setTouchable(true);
-            resumePlay();
+            askFor(TurnPhase::Input);
         });
     }
     showGrade();

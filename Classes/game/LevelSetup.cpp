@@ -131,7 +131,10 @@ void GameKernel::addObject(const LevelObject& object) {
     using What = LevelObject::What;
     const auto& [what, type, level, family, cell] = object;
     switch (what) {
-        case What::Empty: m_status[cell] = Status::Keep; break;
+        case What::Empty:
+            m_status[cell] = Status::Keep;
+            if (BaseBox* earlier = std::exchange(m_boxes[cell], nullptr)) earlier->remove();
+            break;
         case What::Kind: m_cellKind[cell] = type; break;
         case What::Piece:
         case What::ColourBomb:

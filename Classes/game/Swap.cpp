@@ -140,7 +140,7 @@ void GameKernel::judgeSwap(BaseBox* dragged, BaseBox* other) {
         slidePast(dragged, other, Ease::in(2));
         turnStep(kSwapSeconds, [this, dragged = Ptr(dragged)] {
             dragged->setZ(dragged->restingZ());
-            resumePlay();
+            askFor(TurnPhase::Input);
         });
         return;
     }

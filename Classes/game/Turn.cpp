@@ -42,6 +42,7 @@ void GameKernel::advanceTurn() {
     if (m_pendingCredits > 0 && m_nextPhase != TurnPhase::Refill) return;
     switch (std::exchange(m_nextPhase, TurnPhase::Nothing)) {
         case TurnPhase::Nothing: break;
+        case TurnPhase::Input: openInput(); break;
         case TurnPhase::Resume: validateBox() ? takeMoves() : exchangeBox(); break;
         case TurnPhase::AfterDye: settleAfterDye(); break;
         case TurnPhase::Settle: settle(); break;
@@ -107,7 +108,7 @@ void GameKernel::settleAfterDye() {
 bool GameKernel::comesToRest() {
     if (!std::exchange(m_bubbleGenDone, true)) doPPBg();
     if (doBigObj() || doNut()) return false;
-    if (m_grow && std::exchange(m_noGrowHit, false)) extendObstacle();
+    if (m_grow && m_noGrowHit && !std::exchange(m_growthDone, true)) extendObstacle();
     if (checkGame()) return false;
     if (!validateBox()) {
         exchangeBox();
@@ -120,6 +121,7 @@ bool GameKernel::comesToRest() {
 
 void GameKernel::openInput() {
     startHints();
+    m_growthDone = false;
     m_inputOn = true;
 }
 

@@ -76,7 +76,7 @@ TEST_F(LevelFileTest, RefusedFileLeadsBackToTheMapWithNothingLost) {
 }
 
 TEST_F(LevelFileTest, NamesThatHoldOneAnotherAreToldApart) {
-    open({"sugar_bottle bottle_3 gift_box_2_4 grass_box_2 sugar_bg+3 sugar_box paopao_2+1 0 95",
+    open({"sugar_bottle bottle_3 gift_box_2_4 grass_box_2 sugar_bg+3 sugar_box paopao_2+1 4+0 95",
           "10 23 102 nut_2 jelly_1 luobo_12 milk_ car_ -2"});
 
     const auto obstacleAt = [](Cell cell) {

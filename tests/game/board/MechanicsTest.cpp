@@ -199,6 +199,14 @@ TEST_F(MechanicsTest, GrowerSpreadsOnceAfterAMoveThatHitNone) {
     EXPECT_THAT(growers(), ElementsAre(Cell{0, 0}, Cell{1, 0}));
     EXPECT_TRUE((board().m_growLinks[{0, 0}][1]));
 
+    // A booster's turn after such a move ends in growth as well.
+    play({". . 1 -3 51", "1 1 . -3 -3", "-3 -3 -3 -3 -3", "obstacle_51 2 3 2 3"}, {{"grow", "1"}});
+    swap({2, 3}, {2, 2});
+    ASSERT_EQ(growers().size(), 2);
+    board().fillBox();
+    finishTurn();
+    EXPECT_EQ(growers().size(), 3);
+
     bench(". . .", "obstacle_61 obstacle_22 -3", "46:9", "-3", {{"grow", "1"}});
     match();
     EXPECT_THAT(growers(), ElementsAre(kBelow));

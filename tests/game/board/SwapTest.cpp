@@ -76,8 +76,13 @@ TEST_F(SwapTest, HintPrefersAMoveThatBuildsASpecialAndYieldsToASwap) {
 }
 
 TEST_F(SwapTest, BoardWithoutAMoveIsShuffledRoundWhatIsCovered) {
-    open({".  .  .  .  .", ".  .  .  .  .", "8+cage_11  71+paopao_11  .  .  .", ".  .  .  .  ."},
+    play({".  .  .  .  .", ".  .  .  .  .", "8+cage_11  71+paopao_11  .  .  .", ".  .  .  .  ."},
          {{"show", "0:5:5:5:0:0:0:0:0:0"}});
+    // It opens as its file has it, and is shuffled in place of the first hint.
+    const std::string corner = pieceAt({4, 0});
+    swap({4, 0}, {3, 0});
+    EXPECT_EQ(pieceAt({4, 0}), corner);
+    EXPECT_GE(board().m_boxes[(Cell{4, 0})]->type, 5);
     ASSERT_TRUE(game.waitUntil([] { return board().m_shuffleCount > 0; }, 10));
     game.wait(2);
     EXPECT_FALSE(board().m_inputOn);
@@ -92,7 +97,8 @@ TEST_F(SwapTest, BoardWithoutAMoveIsShuffledRoundWhatIsCovered) {
 }
 
 TEST_F(SwapTest, FiveShufflesInVainGiveAColourBomb) {
-    open({"1 2"}, {{"show", kFiveColours}});
+    play({"1 2"}, {{"show", kFiveColours}});
+    board().exchangeBox();
     int shuffles = 0;
     game.waitUntil([&] {
         shuffles = std::max(shuffles, board().m_shuffleCount);
