@@ -4,8 +4,8 @@ from art import icons
 from art.board.backdrops.scenery import cloud
 from art.flow.props import confetti, prize_row
 from art.fox import fox, hat_icon, portrait
-from art.kit import (GOLD, PINK, PURPLE, SKY, WHITE, Picture, ellipse, group, lettering, linear, path,
-                     rect, shaded, ui)
+from art.kit import (GOLD, PINK, PURPLE, SKY, WHITE, Picture, ellipse, group, lettering, linear,
+                     path, rect, shaded, ui)
 from art.map.emblems import treasure_map
 from art.pet.room import rug
 from layouts.kit import Layout, button, close_button, image, skeleton, text, title

@@ -54,7 +54,8 @@ def _update():
     return Layout("csb/UpdateLayer.csb",
                   _gift_panel(770, "New Version", PURPLE, props, [], "Update now and get a gift!",
                               image("prize", prize, at=(0, -115), enter="pop"),
-                              button("Button_1", ui.button(330, 104, ui.GO, "Update"), at=(0, -278)),
+                              button("Button_1", ui.button(330, 104, ui.GO, "Update"),
+                                     at=(0, -278)),
                               close_button((WIDTH, 770))),
                   opens=(0, 30))
 
@@ -65,7 +66,8 @@ def _like_page():
                   icons.heart().scaled(0.6).at(178, -60))
     prizes = (icons.out_tool(1), "x1"), (icons.out_tool(2), "x1"), (icons.coin(), "x200")
     return Layout("csb/tup_layer.csb",
-                  _gift_panel(770, "Like Us!", SKY, props, prizes, "Visit our page for a free gift!",
+                  _gift_panel(770, "Like Us!", SKY, props, prizes,
+                              "Visit our page for a free gift!",
                               button("Button_ok", ui.button(330, 104, ui.GO, "Like", thumbs_up()),
                                      at=(0, -278)),
                               close_button((WIDTH, 770)), motion="animation2"),

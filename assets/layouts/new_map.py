@@ -34,7 +34,8 @@ def assets():
     yield from (_name(number, words) for number, words in enumerate(AREAS, start=1))
     unveil = {"scale": [(0, 0, "backOut"), (35, 1)]}
     arrive = {"opacity": [(35, 0), (70, 255)], "offset": [(35, (0, -90), "backOut"), (110, (0, 0))]}
-    night = Picture(None, 480, 640, rect(480, 640).fill(radial(PURPLE.dark, NIGHT.edge, radius=0.8)))
+    dusk = radial(PURPLE.dark, NIGHT.edge, radius=0.8)
+    night = Picture(None, 480, 640, rect(480, 640).fill(dusk))
     yield Layout(
         "csb/Newmap.csb", image("background", night),
         node("bg",
@@ -44,5 +45,6 @@ def assets():
                    tracks=unveil),
              image("heading", lettering("New Area!", 88, WHITE, ROSE), at=(0, 480), tracks=unveil),
              bar("biaoti", _name("cham", "Champions"), at=(0, -256)),
-             node("di", button("Button_fenxiang", ui.button(330, 104, ui.GO, "Share"), at=(0, -420)),
+             node("di",
+                  button("Button_fenxiang", ui.button(330, 104, ui.GO, "Share"), at=(0, -420)),
                   button("Button_x", ui.close_button(), at=(274, 374)), tracks=arrive)))
