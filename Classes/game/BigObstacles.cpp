@@ -1,5 +1,5 @@
-// Big obstacles: one object shared by four cells, eaten one stage a cascade and collected at the
-// end of the turn.
+// Big obstacles: one object shared by four cells, which gains at most one stage a cascade and is
+// collected at the end of the turn that completes it.
 #include "Classes/game/GameKernel.h"
 
 namespace {

@@ -65,7 +65,7 @@ private:
     bool m_carHit = false;
 };
 
-// The pizza that covers 2 x 2 cells. Its level is the stage it has been eaten to.
+// The pizza that covers 2 x 2 cells. Its level is the number of slices that are topped.
 class BigObstacle : public Obstacle {
 public:
     static constexpr int kLastStage = 7;

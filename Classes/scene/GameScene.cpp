@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kBoardZ = 2;
 constexpr int kToastZ = 3000;
+constexpr float kToastY = 100;  // clear of the popup that the map may open
 
 // The screen that the player comes from lives until this scene is on stage.
 template <class Screen>
@@ -34,7 +35,8 @@ Scene* GameScene::createScene() {
     Scene* map = LevelScene::createScene();
     // Late enough for the cover over the map to have opened.
     map->after(1, [map] {
-        MyLabel::toast(map, kToastZ, windowSize().centre(), "Sorry, this level can't be opened.");
+        MyLabel::toast(map, kToastZ, {windowSize().width / 2, kToastY},
+                       "Sorry, this level can't be opened.");
     });
     return map;
 }
