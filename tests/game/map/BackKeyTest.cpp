@@ -1,0 +1,77 @@
+#include "Classes/sdk/SDKUtil.h"
+#include "Classes/utils/GlobalSchedule.h"
+#include "tests/support/MapTest.h"
+
+namespace {
+
+class BackKeyTest : public MapTest {
+protected:
+    // The pages of the map are layers too.
+    static std::vector<std::string> shownPopups() {
+        std::vector<std::string> classes;
+        for (const Node* child : map().children()) {
+            if (child->tag() >= PopupTag::LevelStart && child->isVisible()) {
+                classes.push_back(drive::className(*child));
+            }
+        }
+        return classes;
+    }
+};
+
+TEST_F(BackKeyTest, ARunOfKeysClosesTheQueueInOrderAndThenLeaves) {
+    launchAt(36);
+    GlobalSchedule::Dailyreset();
+    key::comebackGiftTaken.set(false);
+    key::life.set(1);
+    SDKUtil::getInstance()->levelPlayed = true;
+    game.host().setAnswer("isUpDate", true);
+    enterMap();
+    expectPopup("UpdateGift");
+
+    for (const char* next : {"OffLineLayer", "WatchVideo", "TaskLayer", "PigBankLayer",
+                             "CountDownSale", "LifeAddTwoLayer", "PlayLayer"}) {
+        game.back();
+        ASSERT_THAT(shownPopups(), ElementsAre(next));
+    }
+    game.back();
+    game.tap("Button_play");
+    EXPECT_THAT(shownPopups(), ElementsAre("PlayLayer")) << "the map takes taps again";
+
+    for (int i = 0; i < 4; ++i) game.back();
+    expectScene("StartScene");
+    const Weak<Scene> title = stage().scene();
+    game.wait(3);
+    EXPECT_EQ(stage().scene(), title.get()) << "it is left only once";
+}
+
+TEST_F(BackKeyTest, APopupOverAQueuedOneClosesFirstAndLeavesTheQueueAlone) {
+    launchAt(4);
+    key::life.set(0);
+    enterMap();
+    game.wait(1);
+    game.tap("Button_play");
+    expectPopup("LifeLayer");
+    game.back();
+    EXPECT_THAT(shownPopups(), ElementsAre("PlayLayer"));
+    EXPECT_EQ(UIManager::getInstance()->GetListSize(), 1);
+
+    game.tap("Button_play");
+    game.wait(1);
+    game.tap("Button_1");
+    expectPopup("ShopLayer2");
+    game.back();
+    EXPECT_EQ(popups().front(), "ShopLayer2") << "it stands in for the lives popup";
+    EXPECT_EQ(UIManager::getInstance()->GetListSize(), 1);
+}
+
+TEST_F(BackKeyTest, TheDailyRewardAndTheGreetingCannotBeSkipped) {
+    launchAt(6);
+    game.showMap();
+    game.back();
+    game.wait(2);
+    game.back();
+    game.wait(2);
+    EXPECT_THAT(dismissPopups(), ElementsAre("DailyLayer", "PlayLayer"));
+}
+
+}  // namespace
