@@ -16,6 +16,7 @@ namespace {
 constexpr int kGuideZ = 100;
 constexpr int kWordsZ = 200;
 constexpr Vec2 kBob{0, 30};
+constexpr Vec2 kBelowChest{0, 115};
 
 GuideMask* addGuide(Node* map, const std::string& holePicture, Vec2 place, float scale) {
     Sprite* hole = Sprite::create(holePicture);
@@ -47,14 +48,13 @@ Sprite* addArrow(Node* guide, Vec2 place) {
 void LevelScene::fristchest(int kind) {
     const Vec2 chest = m_home->chestPosition(kind);
     const Vec2 centre = windowSize().centre();
-    const Vec2 words = centre + Vec2(0, 100);
     GuideMask* guide = addGuide(this, "level/anniu.png", chest, 1);
-    addArrow(guide, {chest.x, (chest.y + words.y) / 2 + (kind == kStarChest ? 60 : 0)});
+    addArrow(guide, chest - kBelowChest);
     // A drag that began in the hole would carry the chest away from under it.
     m_pager->setTouchable(false);
     if (kind == kLevelChest) return;
 
-    Sprite* bubble = addBubble(guide, "grade/grade_bg2.png", words);
+    Sprite* bubble = addBubble(guide, "grade/grade_bg2.png", centre + Vec2(0, 100));
     bubble->add(MyLabel::create("Collect 20 stars to open Star Chest!"), 0,
                 bubble->size().centre());
     auto* goOn = guide->add(Button::create("baoxiang/btn_Continue.png"), 2, centre - Vec2(0, 100));
@@ -75,7 +75,8 @@ void LevelScene::endChestGuide(int kind) {
 
 void LevelScene::openpet() {
     showPetRedPoint(false);
-    const Vec2 tab = m_tabs[kPetPage]->boxInWindow().centre() + Vec2(-3, 3);
+    // The picture of an unmarked tab lies low in it.
+    const Vec2 tab = m_tabs[kPetPage]->toWindow(m_tabs[kPetPage]->size().at(0.5f, 0.3f));
     GuideMask* guide = addGuide(this, "level/icon_4_2.png", tab, 0.8f);
     guide->setName("grade_clip_pet");
     addBubble(guide, "pet/tishi.png", windowSize().centre())

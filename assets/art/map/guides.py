@@ -5,8 +5,6 @@ from art.fox import fox
 from art.kit import GOLD, INK, PURPLE, RED, SKY, Picture, glossy, group, lettering, polygon, ui
 from art.map import emblems
 
-INTRO = (680, 820)
-
 
 def _arrow():
     return glossy(polygon((0, -62), (54, 2), (23, 2), (23, 60), (-23, 60), (-23, 2), (-54, 2),
@@ -15,7 +13,7 @@ def _arrow():
 
 def _pet_bubble():
     """The game sets its words at (450, 100) from the bottom left corner."""
-    return group(ui.bubble(440, 160, tail=None).at(100, 40),
+    return group(ui.bubble(440, 160, tail=None).at(100, 30),
                  fox("cheer").scaled(0.98).at(-240, 128))
 
 
@@ -37,10 +35,10 @@ def assets():
 
     loot = group(icons.coins(3).scaled(1.2).at(-165, 50), emblems.treasure_map().scaled(2.1),
                  icons.chest(RED).scaled(1.2).rotated(6).at(165, 48))
-    yield Picture("hard/kuang.png", *INTRO, _intro(
+    yield Picture("hard/kuang.png", 680, 820, _intro(
         "Hard Mode", PURPLE, loot, "50 tough stages are open,\nwith a prize for every one!"))
     stars = group(icons.star().scaled(size).rotated(x / 9).at(x, y).mirrored()
                   for x, y, size in ((200, 60, 0.55), (145, 10, 0.8)))
-    yield Picture("champion/kuang1.png", *INTRO, _intro(
+    yield Picture("champion/kuang1.png", 680, 750, _intro(
         "Champion", SKY, stars + emblems.trophy().scaled(2.2),
-        "You have won every level!\nNow climb the ranks:\nhow far can you go?"))
+        "You have won every level!\nNow climb the ranks!"))

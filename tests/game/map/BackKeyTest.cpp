@@ -45,22 +45,26 @@ TEST_F(BackKeyTest, ARunOfKeysClosesTheQueueInOrderAndThenLeaves) {
 }
 
 TEST_F(BackKeyTest, APopupOverAQueuedOneClosesFirstAndLeavesTheQueueAlone) {
-    launchAt(4);
-    key::life.set(0);
-    enterMap();
-    game.wait(1);
+    launchAt(12);
+    key::freeOutToolsGiven.set(true);
+    enterBareMap();
     game.tap("Button_play");
-    expectPopup("LifeLayer");
+    const auto askForBooster = [this] {
+        game.wait(1);
+        game.tap("Button_tool1");
+        expectPopup("PropLayer");
+    };
+    askForBooster();
     game.back();
     EXPECT_THAT(shownPopups(), ElementsAre("PlayLayer"));
     EXPECT_EQ(UIManager::getInstance()->GetListSize(), 1);
 
-    game.tap("Button_play");
+    askForBooster();
     game.wait(1);
-    game.tap("Button_1");
+    game.tap("Button_buy");
     expectPopup("ShopLayer2");
     game.back();
-    EXPECT_EQ(popups().front(), "ShopLayer2") << "it stands in for the lives popup";
+    EXPECT_EQ(popups().front(), "ShopLayer2") << "it stands in for the booster popup";
     EXPECT_EQ(UIManager::getInstance()->GetListSize(), 1);
 }
 

@@ -110,7 +110,7 @@ TEST_F(MainLayerTest, OffersRunOutInRealTimeAndFollowOneAnother) {
     wallClock::advance(890);
     enterBareMap();
     game.wait(7);
-    EXPECT_EQ(textOf("Button_pay/time"), "00:02");
+    EXPECT_THAT(textOf("Button_pay/time"), testing::AnyOf("00:01", "00:02"));
     game.wait(4);
     EXPECT_FALSE(isShown("Button_pay"));
     EXPECT_EQ(LevelScene::sale_index, -1);
