@@ -39,7 +39,7 @@ def _tag_text(name, words, colour, **fields):
 
 
 def _column(name, side, chest, buttons):
-    """`side` is -1 on the left. The game closes the gaps, so every button has a place of its own."""
+    """`side` is -1 on the left. Every button has a place; the game closes the gaps."""
     middle = SCREEN[0] / 2
     chest.corner_at = (middle + side * (middle - CHEST_X), CHEST_Y)
     for index, each in enumerate(buttons):

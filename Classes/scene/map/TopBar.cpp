@@ -35,7 +35,7 @@ Label* addCounterText(Node* counter, const std::string& text, float offCentre) {
                         counter->size().centre() + Vec2(offCentre, 0));
 }
 
-std::string clockText(int seconds) {
+std::string timerText(int seconds) {
     const int minutes = seconds / kSecondsPerMinute;
     if (seconds < kSecondsPerHour) return format("%02d:%02d", minutes, seconds % kSecondsPerMinute);
     return format("%02d:%02d:%02d", seconds / kSecondsPerHour, minutes % 60,
@@ -101,7 +101,7 @@ void LevelScene::updata() {
     m_lifeLabel->setVisible(counted);
     showLives(key::life.get());
     const bool full = counted && key::life.get() >= lives->maxLife;
-    m_lifeTimer->setText(full ? "Full" : clockText(lives->secondsLeft()));
+    m_lifeTimer->setText(full ? "Full" : timerText(lives->secondsLeft()));
 }
 
 void LevelScene::showLives(int lives) {

@@ -43,7 +43,8 @@ def checklist():
     rows = group(group(line((-2, 0), (19, 0)).stroke(CREAM.edge, 4.5),
                        line((-21, 0), (-16, 5), (-9, -6)).stroke(GREEN.dark, 4.5)).at(0, y)
                  for y in (-12, 7, 26))
-    return _lifted(shaded(rect(74, 90, 10).at(0, 3), WOOD, 2.4), rect(58, 70, 5).at(0, 5).fill(WHITE),
+    return _lifted(shaded(rect(74, 90, 10).at(0, 3), WOOD, 2.4),
+                   rect(58, 70, 5).at(0, 5).fill(WHITE),
                    rows, shaded(rect(36, 15, 6).at(0, -36) + circle(8).at(0, -43), SILVER, 2)
                    ).rotated(-7)
 
@@ -52,7 +53,8 @@ def piggy():
     ear = polygon((-9, 6), (0, -16), (12, 4), rounding=5)
     legs = shaded(rect(15, 22, 6).at(19, 34), PINK, 2).mirrored()
     return _lifted(path("M40 6 q14 2 10 -10 q-6 -4 -3 5").stroke(PINK.edge, 3.4), legs,
-                   icons.coin().scaled(0.36).at(8, -33), shaded(ear.rotated(-35).at(-31, -20), PINK),
+                   icons.coin().scaled(0.36).at(8, -33),
+                   shaded(ear.rotated(-35).at(-31, -20), PINK),
                    glossy(ellipse(43, 34).at(0, 7), PINK, 2.4, shadow=False, shine=0.6),
                    pill(26, 5).rotated(8).at(10, -19).fill(PINK.edge),
                    shaded(ear.rotated(10).at(-8, -18), PINK),
@@ -85,12 +87,13 @@ def trophy():
     return _lifted(tube(path("M28 -32 C52 -36 48 -4 20 -2"), GOLD, 6).mirrored(),
                    glossy(cup, GOLD, 2.2, shadow=False, shine=0.6),
                    shaded(pill(68, 9).at(0, -42), GOLD, 1.8), star(14).at(0, -17).fill(WHITE),
-                   shaded(rect(54, 18, 5).at(0, 37), PURPLE, 2), shaded(pill(34, 8).at(0, 27), GOLD))
+                   shaded(rect(54, 18, 5).at(0, 37), PURPLE, 2),
+                   shaded(pill(34, 8).at(0, 27), GOLD))
 
 
 def flame():
-    tongue = path("M2 -50 C8 -28 24 -24 26 -8 Q34 -14 35 -24 C56 14 36 47 0 47 C-38 47 -52 12 -28 -20 "
-                  "Q-26 -8 -18 -6 C-22 -26 -12 -40 2 -50 Z")
+    tongue = path("M2 -50 C8 -28 24 -24 26 -8 Q34 -14 35 -24 C56 14 36 47 0 47 "
+                  "C-38 47 -52 12 -28 -20 Q-26 -8 -18 -6 C-22 -26 -12 -40 2 -50 Z")
     return _lifted(shaded(tongue, RED, 2.4), shaded(tongue.scaled(0.7).at(0, 12), ORANGE, 0),
                    shaded(drop(22).at(0, 20), YELLOW, 0))
 

@@ -61,7 +61,7 @@ TEST_F(BackKeyTest, APopupOverAQueuedOneClosesFirstAndLeavesTheQueueAlone) {
 
     askForBooster();
     game.wait(1);
-    game.tap("Button_buy");
+    game.tap("Button_1");
     expectPopup("ShopLayer2");
     game.back();
     EXPECT_EQ(popups().front(), "ShopLayer2") << "it stands in for the booster popup";

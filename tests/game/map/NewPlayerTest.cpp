@@ -11,7 +11,7 @@ const std::map<std::string, std::vector<const char*>> kAnswers{
     {"WinLayer", {"Button_next"}},
     {"LoseLayer", {"Button_play"}},
     {"DailyLayer", {"Button_get"}},
-    {"ChestOpenLayer", {"Button_get"}},
+    {"ChestOpenLayer", {"Button_x", "Button_claim"}},
 };
 
 class NewPlayerTest : public MapTest {

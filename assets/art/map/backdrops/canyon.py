@@ -17,7 +17,8 @@ def _mesa(width, height, icing):
                      for i, y in enumerate(range(-44, 40 - height, -44))
                      for colour in [ROSE if i % 2 else CREAM])
     count = width // 36
-    drips = puffs(*(((i - (count - 1) / 2) * 36, 24 + i % 2 * 10 - height, 21) for i in range(count)))
+    drips = puffs(*(((i - (count - 1) / 2) * 36, 24 + i % 2 * 10 - height, 21)
+                    for i in range(count)))
     return (shaded(slab, SPONGE, 2.5, fillings)
             + glossy(drips + rect(width + 10, 40, 20).at(0, 8 - height), icing, 2.5, shine=0.4))
 
@@ -56,7 +57,8 @@ def assets():
     yield place(4, sky, far, land((650, 640, 655, 650, 638, 650), "#FFD79A", "#E08A4C", depth=640),
                 strewn([tuft("#B8622E"), shaded(ellipse(12, 8), SPONGE),
                         ellipse(30, 4).fill(WHITE, 0.25)], 90, 720, 1280, seed=3),
-                pool.fill(linear(CHOCOLATE.base, CHOCOLATE.dark), edge=SPONGE.light, width=7), ripples,
+                pool.fill(linear(CHOCOLATE.base, CHOCOLATE.dark), edge=SPONGE.light, width=7),
+                ripples,
                 _mesa(150, 190, PINK).at(-190, 690), _mesa(150, 160, SNOW).at(196, 694),
                 _mesa(160, 120, PINK).at(0, 470), _mesa(290, 270, SNOW).at(0, 706),
                 _fall().at(0, 418), placed(cherry, (0, 326, 1.1), (-108, 412, 0.8), (110, 412, 0.8),

@@ -54,6 +54,7 @@ def assets():
                 strewn([daisy(), daisy(PINK.light), tuft("#2F9A4A")], 150, 740, 1280, seed=4),
                 lane(712, 70, "#FFF1CF", "#F0C283"), trees, _fence().at(150, 732).mirrored(),
                 _cottage().at(0, 718), placed(bush(), (-138, 742, 0.55), (142, 742, 0.5)),
-                gumdrop(PURPLE).scaled(0.7).at(-160, 850), gumdrop(YELLOW).scaled(0.5).at(-120, 866),
+                gumdrop(PURPLE).scaled(0.7).at(-160, 850),
+                gumdrop(YELLOW).scaled(0.5).at(-120, 866),
                 fox("smile").scaled(0.6).at(96, 830),
                 placed(bush(), (-300, 1190, 1.6), (310, 1200, 1.7)))

@@ -31,7 +31,8 @@ def _igloo():
     porch = group(shaded(arch(140, 124), ICE, 3),
                   [line(polar(46, turn), polar(69, turn)).at(0, -54).stroke(ICE.dark, 3)
                    for turn in (-80, -40, 0, 40, 80)],
-                  arch(88, 98).fill(LAMPLIGHT, edge=ICE.edge, width=2.5), ui.glow(40, WHITE).at(0, -36))
+                  arch(88, 98).fill(LAMPLIGHT, edge=ICE.edge, width=2.5),
+                  ui.glow(40, WHITE).at(0, -36))
     return standing(group(pennant(ROSE, 64).at(0, -214), shaded(dome, ICE, 3, joints),
                           path("M-146 -152 Q0 -86 146 -152").stroke(ICE.edge, 2), bulbs,
                           porthole(15, ICE).at(118, -52).mirrored(), porch.at(0, 24)), 400)
@@ -44,7 +45,8 @@ def _snowman():
     return standing(group(path("M34 -52 L66 -76 M54 -67 L68 -62").mirrored().stroke(CHOCOLATE, 4),
                           shaded(circle(42).at(0, -38), SNOW), shaded(circle(29).at(0, -98), SNOW),
                           path("M-24 -76 Q0 -62 24 -76 M14 -70 L20 -46").stroke(RED, 10), face,
-                          shaded(rect(34, 26, 5).at(0, -136) + rect(54, 8, 4).at(0, -122), PINK)), 110)
+                          shaded(rect(34, 26, 5).at(0, -136) + rect(54, 8, 4).at(0, -122), PINK)),
+                    110)
 
 
 def assets():
@@ -52,7 +54,8 @@ def assets():
         (110, 1.35, "#6A58C2", "#E3DCFF"), (-240, 1.05, "#5757C4", "#D5F3FF"),
         (340, 0.9, "#7A55BE", "#FFD3EE")))
     yield place(5, _sky(), peaks, land((620, 610, 630, 626, 606, 620), "#D9D6FF", "#8C8BE0"),
-                placed(fir(), (-290, 640, 0.5), (260, 634, 0.45), (-200, 664, 0.8), (204, 670, 0.9)),
+                placed(fir(), (-290, 640, 0.5), (260, 634, 0.45), (-200, 664, 0.8),
+                       (204, 670, 0.9)),
                 land((740, 700, 664, 668, 700, 750), "#E6ECFF", "#7C7FDA", depth=620),
                 lane(730, 84, "#FFF0C4", "#A9B4F2"), _igloo().at(0, 712),
                 ellipse(110, 28).at(0, 760).fill(GOLD.light, 0.55).blurred(14),

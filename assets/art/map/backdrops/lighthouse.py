@@ -14,7 +14,8 @@ HORIZON = 540
 
 def _lighthouse():
     tower = path("M-44 -230 H44 L70 0 Q0 16 -70 0 Z")
-    stripes = group(path(f"M-80 {y} Q0 {y + 4} 80 {y - 44}").stroke(RED, 36) for y in (-176, -92, -8))
+    stripes = group(path(f"M-80 {y} Q0 {y + 4} 80 {y - 44}").stroke(RED, 36)
+                    for y in (-176, -92, -8))
     beam = polygon((0, -10), (380, -74), (380, 50), (0, 10))
     rail = group(line((x, -236), (x + 0.1, -258)).stroke(NIGHT, 3) for x in range(-54, 55, 18))
     return group(beam.fill(across(alpha(WHITE, 0.8), alpha(WHITE, 0))).at(0, -270).mirrored(),
@@ -31,7 +32,8 @@ def _islet():
     pebbles = (glossy(pebble.scaled(size).at(x, y), colour, shine=0.4) for x, y, size, colour in (
         (-132, 26, 0.9, SILVER), (128, 28, 1, SILVER), (-84, 42, 0.7, PINK), (78, 46, 0.62, CYAN),
         (168, 44, 0.45, ORANGE)))
-    return group(ellipse(205, 40).at(0, 42).fill(WHITE, 0.3), ellipse(178, 30).at(0, 40).fill(WHITE),
+    return group(ellipse(205, 40).at(0, 42).fill(WHITE, 0.3),
+                 ellipse(178, 30).at(0, 40).fill(WHITE),
                  shaded(path("M-156 36 C-130 -50 130 -50 156 36 Q0 76 -156 36 Z"), LIME, 2.5),
                  _lighthouse(), pebbles)
 

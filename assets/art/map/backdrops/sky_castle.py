@@ -5,8 +5,8 @@ from art.board.backdrops.peaks import castle
 from art.board.backdrops.scenery import band, lollipop, strewn
 from art.board.parts import puffs
 from art.fox import fox
-from art.kit import (CARAMEL, CYAN, GOLD, LIME, ORANGE, PURPLE, ROSE, SKY, WHITE, YELLOW, arc, ellipse,
-                     group, linear, path, pattern, rect, shaded, ui)
+from art.kit import (CARAMEL, CYAN, GOLD, LIME, ORANGE, PURPLE, ROSE, SKY, WHITE, YELLOW, arc,
+                     ellipse, group, linear, path, pattern, rect, shaded, ui)
 from art.map.backdrops.parts import balloon, clouds, pennant, place, placed
 
 
@@ -39,11 +39,14 @@ def assets():
     steps = group(ellipse(34 + i * 5, 8 + i).at(0, 622 + i * 17).fill("#FFF1CF") for i in range(2))
     grounds = group(_island().at(0, 620), steps,
                     pennant(GOLD, 34).at(0, 318),
-                    lollipop(CYAN).scaled(0.5).at(-178, 622), lollipop(GOLD).scaled(0.46).at(180, 620),
-                    castle().scaled(1.6).at(0, 610), placed(bush(), (-110, 640, 0.36), (112, 640, 0.36)))
+                    lollipop(CYAN).scaled(0.5).at(-178, 622),
+                    lollipop(GOLD).scaled(0.46).at(180, 620),
+                    castle().scaled(1.6).at(0, 610),
+                    placed(bush(), (-110, 640, 0.36), (112, 640, 0.36)))
     yield place(6, sky, _bank(760, 56, "#FFF4FB", "#E6C8F7"),
                 placed(_island() + lollipop(ROSE), (-270, 470, 0.22), (280, 540, 0.18)),
                 balloon(ORANGE).scaled(0.5).at(-176, 380), balloon(SKY).scaled(0.38).at(184, 400),
                 grounds, _bank(900, 70, WHITE, "#F7C4E8"),
                 clouds((116, 846, 1.25), shade="#FBD6F0").shadowed(6, 6, 0.2),
-                fox("wink", shadow=False).scaled(0.58).at(112, 826), _bank(1110, 86, "#FFEAF7", "#D9A5EE"))
+                fox("wink", shadow=False).scaled(0.58).at(112, 826),
+                _bank(1110, 86, "#FFEAF7", "#D9A5EE"))

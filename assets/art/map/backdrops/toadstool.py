@@ -3,8 +3,8 @@
 from art.board.backdrops.scenery import band, land, standing, strewn
 from art.board.parts import leaf, puffs
 from art.fox import fox
-from art.kit import (CREAM, CYAN, GOLD, ORANGE, PURPLE, RED, WHITE, WOOD, YELLOW, Hue, alpha, circle,
-                     ellipse, glossy, group, linear, path, polygon, shaded, ui)
+from art.kit import (CREAM, CYAN, GOLD, ORANGE, PURPLE, RED, WHITE, WOOD, YELLOW, Hue, alpha,
+                     circle, ellipse, glossy, group, linear, path, polygon, shaded, ui)
 from art.map.backdrops.parts import daisy, door, lane, place, placed, porthole, tuft
 
 FERN = Hue("#A6EE86", "#3FB866", "#1C8055", "#11523F")
@@ -56,7 +56,9 @@ def assets():
                 strewn([daisy(CYAN.light), tuft(FERN.edge), tuft(FERN.light)], 150, 730, 1280, 5),
                 lane(722, 72, "#F7E2AC", "#B98A54"),
                 _oak().at(-345, 900).mirrored(),
-                _canopy(170, FERN._replace(dark="#1F8F6E", base="#55C57E")), _canopy(90, FERN), shafts,
+                _canopy(170, FERN._replace(dark="#1F8F6E", base="#55C57E")), _canopy(90, FERN),
+                shafts,
                 _toadstool(RED, front).at(0, 722), small, fox("cheer").scaled(0.6).at(100, 836),
-                group(leaf(230, FERN).rotated(turn).at(-370, 1230) for turn in (6, 76, 40)).mirrored(),
+                group(leaf(230, FERN).rotated(turn).at(-370, 1230)
+                      for turn in (6, 76, 40)).mirrored(),
                 strewn([firefly, ui.sparkle(12, GOLD.light)], 46, 320, 1100, seed=8))
