@@ -15,10 +15,9 @@ protected:
     void launchAt(int level, SaveFields save = {}) {
         save.emplace_back("_maxlevel", level);
         launchWith(save);
-        for (const key::Flag& seen :
-             {key::levelChestGuideShown, key::starChestGuideShown, key::petIntroShown,
-              key::hardIntroShown, key::rankIntroShown, key::outToolGuideShown,
-              key::comebackGiftTaken}) {
+        for (const key::Flag& seen : {key::levelChestGuideShown, key::starChestGuideShown,
+                                      key::petIntroShown, key::hardIntroShown, key::rankIntroShown,
+                                      key::outToolGuideShown, key::comebackGiftTaken}) {
             seen.set(true);
         }
         TimeRecorder::recordCurrentDate(key::dailyResetDate);

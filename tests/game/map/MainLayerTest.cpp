@@ -66,11 +66,11 @@ TEST_F(MainLayerTest, EveryButtonOpensItsPopupUnlessTheMapIsBusy) {
     runEventUntil("20260630");
     enterBareMap();
     const char* opens[][2] = {
-        {"Button_play", "PlayLayer"},        {"Button_daily", "DailyLayer"},
-        {"Button_video", "WatchVideo"},      {"Button_saving", "PigBankLayer"},
-        {"Button_ls", "LianShengLyaer"},     {"Button_freereward", "FreeRewardLayer"},
-        {"Button_task", "TaskLayer"},        {"Button_pay", "CountDownSale"},
-        {"Button_pay2", "SaleLayer"},        {"Button_star", "StarChestLayer"},
+        {"Button_play", "PlayLayer"},       {"Button_daily", "DailyLayer"},
+        {"Button_video", "WatchVideo"},     {"Button_saving", "PigBankLayer"},
+        {"Button_ls", "LianShengLyaer"},    {"Button_freereward", "FreeRewardLayer"},
+        {"Button_task", "TaskLayer"},       {"Button_pay", "CountDownSale"},
+        {"Button_pay2", "SaleLayer"},       {"Button_star", "StarChestLayer"},
         {"Button_level", "LevelChestLayer"}};
     for (const auto& [button, popup] : opens) {
         enterBareMap();

@@ -48,9 +48,7 @@ protected:
 
 TEST_F(NewPlayerTest, TheRoadFromTheFirstLaunchLeadsToLevel12) {
     game.launch();
-    const auto hasArrived = [] {
-        return LevelScene::curLevel == 12 && scene() == "GameScene";
-    };
+    const auto hasArrived = [] { return LevelScene::curLevel == 12 && scene() == "GameScene"; };
     while (!hasArrived() && game.secondsRun() < 3600) takeOneStep();
     ASSERT_TRUE(hasArrived()) << scene() << testing::PrintToString(popups())
                               << testing::PrintToString(m_road);
