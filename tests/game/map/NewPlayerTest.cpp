@@ -52,7 +52,9 @@ TEST_F(NewPlayerTest, TheRoadFromTheFirstLaunchLeadsToLevel12) {
     while (!hasArrived() && game.secondsRun() < 3600) takeOneStep();
     ASSERT_TRUE(hasArrived()) << scene() << testing::PrintToString(popups())
                               << testing::PrintToString(m_road);
-    EXPECT_THAT(m_road, ElementsAre("6 chest guide"));
+    EXPECT_THAT(m_road, testing::IsSupersetOf({"6 chest guide", "10 chest guide",
+                                               "10 ChestOpenLayer", "12 CountDownSale"}));
+    EXPECT_TRUE(key::dailyRewardSeen.get());
     EXPECT_EQ(saved("_boxoflevel"), 1);
     EXPECT_GE(PropSystem::getInstance()->outTool1, 2);
 }
