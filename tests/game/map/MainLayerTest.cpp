@@ -102,7 +102,7 @@ TEST_F(MainLayerTest, OneChestIsOfferedAtATimeAndTheTasksDotShowsAnUnclaimedQues
 
 TEST_F(MainLayerTest, OffersRunOutInRealTimeAndFollowOneAnother) {
     enterBareMap(9);
-    EXPECT_FALSE(isShown("Button_pay"));
+    EXPECT_FALSE(isShown("node_right/Button_pay"));
 
     DataManager::getInstance()->setMaxLv(kNormalMode, 25);
     game.showMap();
@@ -112,7 +112,7 @@ TEST_F(MainLayerTest, OffersRunOutInRealTimeAndFollowOneAnother) {
     game.wait(7);
     EXPECT_THAT(textOf("Button_pay/time"), testing::AnyOf("00:01", "00:02"));
     game.wait(4);
-    EXPECT_FALSE(isShown("Button_pay"));
+    EXPECT_FALSE(isShown("node_right/Button_pay"));
     EXPECT_EQ(LevelScene::sale_index, -1);
 
     wallClock::advance(2700);

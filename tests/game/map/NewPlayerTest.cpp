@@ -7,11 +7,9 @@ namespace {
 
 // What a player who spends nothing taps on each popup.
 const std::map<std::string, std::vector<const char*>> kAnswers{
-    {"PlayLayer", {"Button_play"}},
-    {"WinLayer", {"Button_next"}},
-    {"LoseLayer", {"Button_play"}},
-    {"DailyLayer", {"Button_get"}},
-    {"ChestOpenLayer", {"Button_x", "Button_claim"}},
+    {"PlayLayer", {"Button_play"}}, {"WinLayer", {"Button_next"}},
+    {"LoseLayer", {"Button_play"}}, {"DailyLayer", {"Button_get"}},
+    {"WatchVideo", {"Button_2"}},   {"ChestOpenLayer", {"Button_x", "Button_claim"}},
 };
 
 class NewPlayerTest : public MapTest {
