@@ -7,9 +7,13 @@ namespace {
 
 // What a player who spends nothing taps on each popup.
 const std::map<std::string, std::vector<const char*>> kAnswers{
-    {"PlayLayer", {"Button_play"}}, {"WinLayer", {"Button_next"}},
-    {"LoseLayer", {"Button_play"}}, {"DailyLayer", {"Button_get"}},
-    {"WatchVideo", {"Button_2"}},   {"ChestOpenLayer", {"Button_x", "Button_claim"}},
+    {"PlayLayer", {"Button_play"}},
+    {"WinLayer", {"Button_next"}},
+    {"LoseLayer", {"Button_play"}},
+    {"DailyLayer", {"Button_get"}},
+    {"WatchVideo", {"Button_2"}},
+    {"CountDownSale", {"Button_close"}},
+    {"ChestOpenLayer", {"Button_x", "Button_claim"}},
 };
 
 class NewPlayerTest : public MapTest {
@@ -46,7 +50,10 @@ protected:
 
 TEST_F(NewPlayerTest, TheRoadFromTheFirstLaunchLeadsToLevel12) {
     game.launch();
-    const auto hasArrived = [] { return LevelScene::curLevel == 12 && scene() == "GameScene"; };
+    const auto hasArrived = [] {
+        const GameKernel* board = drive::findBoard();
+        return board && board->m_level == 12;
+    };
     while (!hasArrived() && game.secondsRun() < 3600) takeOneStep();
     ASSERT_TRUE(hasArrived()) << scene() << testing::PrintToString(popups())
                               << testing::PrintToString(m_road);
