@@ -137,6 +137,9 @@ void LevelScene::markTab(int marked) {
         tab->setScale(page == marked ? 0.7f : 1);
     }
     m_tabs[marked]->run(scaleTo(0.1f, 1));
+    // The picture of an unmarked tab lies low in it.
+    m_petRedPoint->setPosition(
+        m_tabs[kPetPage]->size().at(0.8f, marked == kPetPage ? 0.8f : 0.52f));
 }
 
 // For a player who leaves the store with nothing.

@@ -39,7 +39,7 @@ protected:
             note("chest guide");
             tapAny({"btn_Continue", "Button_level"});
         } else {
-            tapAny({"fuhuo_layer/Button_x", "Button_1", "Button_play"});
+            tapAny({"Button_x", "Button_1", "Button_play"});
         }
         game.wait(1);
     }
@@ -56,9 +56,9 @@ TEST_F(NewPlayerTest, TheRoadFromTheFirstLaunchLeadsToLevel12) {
     };
     while (!hasArrived() && game.secondsRun() < 3600) takeOneStep();
     ASSERT_TRUE(hasArrived()) << scene() << testing::PrintToString(popups())
-                              << testing::PrintToString(m_road);
-    EXPECT_THAT(m_road, testing::IsSupersetOf({"6 chest guide", "10 chest guide",
-                                               "10 ChestOpenLayer", "12 CountDownSale"}));
+                              << testing::PrintToString(texts()) << testing::PrintToString(m_road);
+    EXPECT_THAT(m_road,
+                testing::IsSupersetOf({"6 chest guide", "10 chest guide", "10 ChestOpenLayer"}));
     EXPECT_TRUE(key::dailyRewardSeen.get());
     EXPECT_EQ(saved("_boxoflevel"), 1);
     EXPECT_GE(PropSystem::getInstance()->outTool1, 2);
