@@ -30,7 +30,7 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(m_path, ignored);
 }
 
-Driver::Driver(const Options& options) {
+Driver::Driver(const Options& options) : m_seed(options.seed) {
     std::vector<std::string> folders{options.overlay, PEBBLY_ASSETS};
     std::erase(folders, "");
     files::setAssetFolders(folders);

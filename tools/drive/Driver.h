@@ -63,6 +63,9 @@ public:
     // The level map, as the title's play button reaches it.
     void showMap();
 
+    // For random input: another each time, and the same ones for the same options.
+    std::uint32_t nextSeed() { return m_seed += 1 << 24; }
+
     ScriptedHost& host() { return m_host; }
     void answerVideo(int result);
     void answerPurchase(int result, int itemId);
@@ -71,6 +74,7 @@ public:
 private:
     TemporaryFolder m_scratch;
     ScriptedHost m_host;
+    std::uint32_t m_seed;
     double m_secondsRun = 0;
 };
 

@@ -1,5 +1,6 @@
 // Time, touches, keys and absences.
 #include "tools/drive/Commands.h"
+#include "tools/drive/Monkey.h"
 
 namespace drive {
 namespace {
@@ -17,6 +18,14 @@ void drag(Driver& game, Arguments& arguments, Json&) {
     game.drag(from, arguments.point());
 }
 
+void monkey(Driver& game, Arguments& arguments, Json& answer) {
+    game.requireLaunched();
+    const Monkey::Report report = Monkey(game, game.nextSeed()).play(arguments.number());
+    answer["stuck"] = report.stuck;
+    answer["seen"] = report.seen;
+    answer["outOfRange"] = report.outOfRange;
+}
+
 }  // namespace
 
 CommandTable inputCommands() {
@@ -28,6 +37,7 @@ CommandTable inputCommands() {
         {"back", [](Driver& game, Arguments&, Json&) { game.back(); }},
         {"tap", tap},
         {"drag", drag},
+        {"monkey", monkey},
     };
 }
 
