@@ -12,6 +12,7 @@
 #include "Classes/utils/SpinAnimation.h"
 #include "Classes/utils/StoreKeys.h"
 #include "Classes/utils/UIManager.h"
+#include "engine/storage/Transaction.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void AppDelegate::didEnterBackground() {
 }
 
 void AppDelegate::willEnterForeground() {
+    const Transaction catchUp;
     logLine("-------- rForeground --------");
     stage().setRunning(true);
     if (AudioUtils::music) AudioUtils::resumeSound(AudioUtils::nowid);

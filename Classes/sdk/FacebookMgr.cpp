@@ -2,6 +2,7 @@
 
 #include "Classes/sdk/FacebookInterface.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Transaction.h"
 
 using engine::logLine;
 
@@ -26,5 +27,6 @@ void FacebookMgr::Logout() const {
 
 void FacebookMgr::OnGetResponse(int event, const char* text) {
     logLine("FacebookMgr::OnGetResponse %d [%s]", event, text ? text : "NULL");
+    const engine::Transaction answer;
     NotifyObserver(event, text);
 }

@@ -8,6 +8,7 @@
 #include "Classes/utils/Quests.h"
 #include "Classes/utils/StoreKeys.h"
 #include "engine/core/Notifications.h"
+#include "engine/storage/Transaction.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void SDKUtil::removeVideoCover() {
 }
 
 void SDKUtil::getVideoResult(int result) {
+    const Transaction answer;
     removeVideoCover();
     if (result != kSuccess) return logLine("fail");
     if (Quest::areOpen() && Quest::advance(Quest::WatchVideos)) {
@@ -89,6 +91,7 @@ void SDKUtil::switchAdsOff() {
 }
 
 void SDKUtil::getBuyResult(int item, int result) {
+    const Transaction answer;
     logLine("buy-----sku : %d , result : %d", item, result);
     if (result != kSuccess) return logLine("fail");
     if (removesAds(item)) switchAdsOff();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
+#include "engine/storage/Transaction.h"
 
 namespace engine {
 
@@ -14,11 +15,22 @@ Size Stage::size() const {
 
 void Stage::advance(float seconds) {
     if (!m_running) return;
+    const Transaction frame;
     wallClock::advance(seconds);
     changeScene();
     scheduler().advance(std::min(seconds, kLongestStep));
     changeScene();
     Ref::endFrame();
+}
+
+void Stage::touch(TouchEvent event, Vec2 position) {
+    const Transaction input;
+    m_input.touch(roots(), event, position);
+}
+
+void Stage::releaseKey(Key key) {
+    const Transaction input;
+    Input::releaseKey(roots(), key);
 }
 
 void Stage::changeScene() {

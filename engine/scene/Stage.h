@@ -28,14 +28,14 @@ public:
     void replaceScene(Scene* scene) { m_nextScene = scene; }
     bool isChangingScene() const { return m_nextScene != nullptr; }
 
-    // Runs one frame, unless the stage is stopped.
+    // Runs one frame, unless the stage is stopped. What a frame or an input stores is one unit.
     void advance(float seconds);
     void render(Canvas& canvas) const;
 
-    void touch(TouchEvent event, Vec2 position) { m_input.touch(roots(), event, position); }
+    void touch(TouchEvent event, Vec2 position);
     // Cancels the current touch for everyone else who has claimed it.
     void seizeTouch(const Node& winner) { m_input.seize(winner); }
-    void releaseKey(Key key) { Input::releaseKey(roots(), key); }
+    void releaseKey(Key key);
 
     // A node that is drawn over every scene and is asked first about input: the host's own.
     Layer* overlay();

@@ -1,8 +1,5 @@
 #include "engine/storage/Files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Keys.h"
+#include "engine/storage/Transaction.h"
 
 namespace engine::files {
 namespace {
@@ -25,18 +23,6 @@ std::string writable;
 bool isFile(const std::string& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
-}
-
-bool writeAndSync(const std::string& path, std::string_view content) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) return false;
-    while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR) break;
-        if (written > 0) content.remove_prefix(written);
-    }
-    const bool stored = content.empty() && ::fsync(file) == 0;
-    return ::close(file) == 0 && stored;
 }
 
 }  // namespace
@@ -65,6 +51,7 @@ void setWritableFolder(const std::string& folder) {
     fs::create_directories(writable, error);
     if (error) logLine("cannot create %s: %s", writable.c_str(), error.message().c_str());
     keys::open(writable + kStoreName);
+    Transaction::recover(writable);
 }
 
 const std::string& writableFolder() {
@@ -84,14 +71,8 @@ std::optional<std::string> read(const std::string& path) {
     return std::move(content).str();
 }
 
-bool replace(const std::string& path, std::string_view content) {
-    const std::string temporary = path + ".tmp";
-    if (writeAndSync(temporary, content) && ::rename(temporary.c_str(), path.c_str()) == 0) {
-        return true;
-    }
-    logLine("cannot write %s: %s", path.c_str(), std::strerror(errno));
-    ::unlink(temporary.c_str());
-    return false;
+void replace(const std::string& path, std::string_view content) {
+    Transaction::addFile(path, std::string(content));
 }
 
 void setAside(const std::string& path) {

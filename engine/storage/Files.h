@@ -21,9 +21,9 @@ const std::string& writableFolder();
 
 bool exists(const std::string& path);
 std::optional<std::string> read(const std::string& path);
-// Writes through a temporary file, a sync and a rename. A failure is logged and leaves the old
-// file.
-bool replace(const std::string& path, std::string_view content);
+// Replaces a file of the writable folder, whole or not at all, when the open `Transaction` ends, or
+// at once. A failure is logged and leaves the old file.
+void replace(const std::string& path, std::string_view content);
 // Renames a damaged file to a name of its own beside it, which is logged.
 void setAside(const std::string& path);
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Transaction.h"
 
 namespace engine::keys {
 namespace {
@@ -85,7 +86,7 @@ public:
     }
 
     void close() {
-        save();
+        Transaction::finish();
         m_replace.reset();
         m_database.reset();
         m_values.clear();
@@ -102,10 +103,31 @@ public:
         if (const Value* old = find(key); old && *old == value) return;
         m_values.insert_or_assign(key, std::move(value));
         m_unsaved.insert(key);
-        save();
+        Transaction::noteKeyChange();
+    }
+
+    bool flush() {
+        if (!m_replace || m_unsaved.empty()) return true;
+        int result = run("BEGIN IMMEDIATE");
+        for (const std::string& key : m_unsaved) {
+            if (result == SQLITE_OK) result = write(key);
+        }
+        if (result == SQLITE_OK) result = run("COMMIT");
+        if (result == SQLITE_OK) {
+            m_unsaved.clear();
+        } else {
+            run("ROLLBACK");
+            if (!m_failing) logLine("cannot save the keys: %s", sqlite3_errstr(result));
+        }
+        m_failing = result != SQLITE_OK;
+        return !m_failing;
     }
 
 private:
+    int run(const char* statements) {
+        return sqlite3_exec(m_database.get(), statements, nullptr, nullptr, nullptr);
+    }
+
     int connect(const std::string& name, int flags) {
         sqlite3* database = nullptr;
         const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
@@ -116,9 +138,7 @@ private:
 
     int load(const std::string& path) {
         int result = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        if (result == SQLITE_OK) {
-            result = sqlite3_exec(m_database.get(), kSetUp, nullptr, nullptr, nullptr);
-        }
+        if (result == SQLITE_OK) result = run(kSetUp);
         if (result == SQLITE_OK) result = readAll();
         if (result == SQLITE_OK) {
             m_replace = prepare(m_database.get(), "REPLACE INTO keys VALUES (?, ?, ?)");
@@ -140,25 +160,14 @@ private:
         return result == SQLITE_DONE ? SQLITE_OK : result;
     }
 
-    // What a full disk refused is tried again with the next change.
-    void save() {
-        while (m_replace && !m_unsaved.empty() && write(*m_unsaved.begin())) {
-            m_unsaved.erase(m_unsaved.begin());
-        }
-    }
-
-    bool write(const std::string& key) {
+    int write(const std::string& key) {
         const Value& value = m_values.at(key);
         bindValue(m_replace.get(), 1, key);
         bindValue(m_replace.get(), 2, static_cast<int>(value.index()));
         bindValue(m_replace.get(), 3, value);
         const int result = sqlite3_step(m_replace.get());
         sqlite3_reset(m_replace.get());
-        if (result != SQLITE_DONE && !m_failing) {
-            logLine("cannot save the key %s: %s", key.c_str(), sqlite3_errstr(result));
-        }
-        m_failing = result != SQLITE_DONE;
-        return !m_failing;
+        return result == SQLITE_DONE ? SQLITE_OK : result;
     }
 
     Database m_database;
@@ -196,6 +205,10 @@ std::optional<Value> get(const std::string& key) {
 
 void set(const std::string& key, Value value) {
     store().set(key, std::move(value));
+}
+
+bool flush() {
+    return store().flush();
 }
 
 bool getBool(const std::string& key, bool fallback) {

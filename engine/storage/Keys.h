@@ -1,5 +1,5 @@
-// The persistent key-value store. Reads come from memory and every change is written at once;
-// a key that is unset, or holds another type, reads as the fallback.
+// The persistent key-value store. Reads come from memory and a change is written at once, or as the
+// open `Transaction` ends. A key that is unset, or holds another type, reads as the fallback.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,8 @@ void close();
 
 std::optional<Value> get(const std::string& key);
 void set(const std::string& key, Value value);
+// For `Transaction`: writes all changes or, when the store refuses them, none and is false.
+bool flush();
 
 bool getBool(const std::string& key, bool fallback = false);
 int getInt(const std::string& key, int fallback = 0);

@@ -1,30 +1,13 @@
 #include "engine/storage/Keys.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
-
+#include "tests/engine/FullDisk.h"
 #include "tests/engine/ScratchFolder.h"
 
 using namespace engine;
 
 namespace {
-
-// While it lives, no file of this process takes another byte.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit none{0, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
-
-private:
-    rlimit m_before{};
-};
 
 class KeysTest : public ::testing::Test {
 protected:

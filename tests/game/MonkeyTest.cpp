@@ -1,0 +1,35 @@
+// The monkey has to notice what it is there to find.
+#include "tools/drive/Monkey.h"
+
+#include "Classes/utils/MyUtils.h"
+#include "tests/support/MapTest.h"
+#include "tools/drive/Board.h"
+
+namespace {
+
+class MonkeyTest : public MapTest {
+protected:
+    drive::Monkey::Report play(double seconds) { return drive::Monkey(game, 1).play(seconds); }
+};
+
+TEST_F(MonkeyTest, AMapThatStaysBusyIsStuck) {
+    enterBareMap(3);
+    map().schedule("planted", 0, [](float) { LevelScene::rewarding = true; });
+    game.frame();
+    EXPECT_TRUE(play(400).stuck);
+}
+
+TEST_F(MonkeyTest, ALevelUnderACoverThatStaysIsStuck) {
+    launchAt(5);
+    drive::openLevel(game, 5);
+    stage().scene()->add(MyUtils::touchCover(), 10'000);
+    EXPECT_TRUE(play(400).stuck);
+}
+
+TEST_F(MonkeyTest, ACountOutOfRangeIsNamed) {
+    enterBareMap(3);
+    key::mapVideosLeft.set(-1);
+    EXPECT_THAT(play(10).outOfRange, ElementsAre("Map_Video_Num = -1"));
+}
+
+}  // namespace
