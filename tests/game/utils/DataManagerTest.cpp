@@ -1,9 +1,8 @@
 #include "Classes/utils/DataManager.h"
 
-#include <filesystem>
-
 #include "Classes/utils/PropSystem.h"
 #include "engine/storage/Files.h"
+#include "tests/engine/FullDisk.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -112,7 +111,7 @@ TEST_F(DataManagerTest, StrayCharactersInAListDoNotBreakTheNextSave) {
 
 TEST_F(DataManagerTest, AFailedWriteLeavesTheOldFile) {
     load(kFreshText);
-    std::filesystem::create_directory(path + ".tmp");
+    const FullDisk full;
     data->setMoney(9);
     data->saveData();
     EXPECT_EQ(files::read(path), kFreshText);
