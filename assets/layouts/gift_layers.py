@@ -38,7 +38,8 @@ def _comeback():
     free = button("Button_free", ui.button(240, 74, ui.GO, "Claim"), at=(0, -346))
     return Layout("csb/offlinelayer.csb",
                   _gift_panel(860, "Welcome Back!", CYAN, _presents(ROSE, LIME), prizes,
-                              "I saved these for you!", double, free),
+                              "I saved these for you!", double, free,
+                              close_button((WIDTH, 860))),
                   opens=(0, 30))
 
 

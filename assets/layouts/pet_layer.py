@@ -30,13 +30,17 @@ def _meter():
                  panel("baoxiang", (110, 104), anchor=(0.5, 0.5), at=(236, 12)), at=(0, 452))
 
 
+def _red_dot(at):
+    return image("hongdian", ui.badge(22, RED, "!"), at=at, visible=False)
+
+
 def _feed_button():
     face = group(ui.button(340, 112), ui.plate(124, 58, GREEN).at(-84, 0),
                  icons.carrot().scaled(0.95).at(-142, -6),
                  lettering("Feed", 56, WHITE, LIME).at(66, -3))
     offer = ui.button(124, 52, ui.VIDEO) + icons.video().scaled(0.5).at(-26, -2)
     return button("Button_luobo", face, bold_text("Text_3", "0", 38, GREEN, at=(-70, 1), fit=70),
-                  image("hongdian", ui.badge(22, RED, "!"), at=(154, 46), visible=False),
+                  _red_dot((154, 46)),
                   image("btn_free", offer, bold_text("num", "0", 32, SKY, at=(28, 2)),
                         at=(140, 62), visible=False),
                   at=(0, -288))
@@ -56,7 +60,8 @@ def _page():
                         image("ball", room.toy_ball(), at=(-276, -236)),
                         skeleton("butterfly", "butterfly", "idle", at=(-220, 130)),
                         node("body"), _meter(), _feed_button(),
-                        button("Button_hat", style, at=(264, 130))))
+                        button("Button_hat", style, _red_dot((50, 54)), at=(264, 130)),
+                        button("Button_photo", wardrobe.photo_button(), at=(264, -30))))
 
 
 def _costume_card():

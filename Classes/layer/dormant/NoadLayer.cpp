@@ -75,9 +75,9 @@ void NoadLayer::close() {
 }
 
 void NoadLayer::onExit() {
-    if (!frontLayer) return;
-    frontLayer->setVisible(true);
-    if (Node* opener = frontLayer->find("set_root/shezhijiem_1/Button_ad")) {
+    if (!m_frontLayer) return;
+    m_frontLayer->setVisible(true);
+    if (Node* opener = m_frontLayer->find("set_root/shezhijiem_1/Button_ad")) {
         opener->setVisible(false);
     }
 }

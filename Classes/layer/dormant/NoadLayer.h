@@ -10,10 +10,12 @@ public:
     void onExit() override;
 
     // The settings popup that this one stands in for; it is shown again afterwards.
-    Weak<Node> frontLayer;
+    void frontLayer(Node* opener) { m_frontLayer = opener; }
 
 private:
     void initUi();
     void getReward(int item, int result);
     void close();
+
+    Weak<Node> m_frontLayer;
 };

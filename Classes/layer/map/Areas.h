@@ -1,11 +1,16 @@
 // The areas that the levels fall into, and the backdrops that they take in turn.
 #pragma once
 
-// From 0. Areas are 20 levels long at first, then 50, then 100.
+#include <algorithm>
+
+// The first level of each of the early areas. From the last of them on all are of one length.
+inline constexpr int newplist_level[] = {1, 21, 41, 61, 81, 101, 151, 201, 251, 301};
+inline constexpr int kLateAreaLevels = 100;
+
+// From 0.
 constexpr int areaOf(int level) {
-    const int won = level - 1;
-    if (won < 100) return won / 20;
-    return won < 300 ? 5 + (won - 100) / 50 : 9 + (won - 300) / 100;
+    const int* first = std::upper_bound(newplist_level + 1, std::end(newplist_level), level) - 1;
+    return static_cast<int>(first - newplist_level) + (level - *first) / kLateAreaLevels;
 }
 
 // The number in "level/bg%d.png".

@@ -1,5 +1,7 @@
 #include "Classes/layer/map/HatLayer.h"
 
+#include <algorithm>
+
 #include "Classes/layer/map/PetLayer.h"
 #include "Classes/layer/store/ShopLayer2.h"
 #include "Classes/layer/widgets/Costume.h"
@@ -15,14 +17,20 @@ constexpr int kItemsInView = 4;
 constexpr Vec2 kLeftEdge{0, 0.5f};
 constexpr Color kScrollBarColor{162, 42, 42};
 
-// The prices in coins, by category and item.
+// The prices in coins, by category and item. The scarves have yet to be stocked.
 constexpr int kForVideo = 0;
-constexpr int kCategories = 2;
-constexpr int kItems = 6;
-constexpr int pay_hat[kCategories][kItems] = {
-    {kForVideo, kForVideo, kForVideo, kForVideo, kForVideo, kForVideo},
-    {2000, 1000, 1200, 1500, 1500, 2200},
+constexpr int kEnd = -1;
+constexpr int kCategories = 4;
+constexpr int pay_hat[kCategories][kCostumesPerCategory] = {
+    {kForVideo, kForVideo, kForVideo, kForVideo, kForVideo, kForVideo, kEnd},
+    {2000, 1000, 1200, 1500, 1500, 2200, kEnd},
+    {kEnd},
+    {kEnd},
 };
+
+int stockOf(int category) {
+    return static_cast<int>(std::ranges::find(pay_hat[category], kEnd) - pay_hat[category]);
+}
 
 int priceOf(int costume) {
     return pay_hat[costume / kCostumesPerCategory][costume % kCostumesPerCategory];
@@ -39,7 +47,14 @@ std::string tabName(int category) {
 }
 
 bool isWorn(int costume) {
-    return ownsCostume(costume) && DataManager::getInstance()->getUseHat() == costume;
+    const DataManager* data = DataManager::getInstance();
+    return ownsCostume(costume) &&
+           costume == (costume <= kLastHat ? data->getUseHat() : data->getUseWei());
+}
+
+const char* markerOf(int costume) {
+    if (ownsCostume(costume)) return "pet/xuanzhuang/xuanzegou.png";
+    return priceOf(costume) == kForVideo ? "pet/xuanzhuang/ads.png" : "pet/xuanzhuang/suo.png";
 }
 
 void showState(Node* item, int costume) {
@@ -51,7 +66,7 @@ void showState(Node* item, int costume) {
     item->child("biaoqian")->setVisible(owned);
 
     auto* marker = item->child<ImageView>("tips");
-    marker->setPicture(owned ? "pet/xuanzhuang/xuanzegou.png" : "pet/xuanzhuang/suo.png");
+    marker->setPicture(markerOf(costume));
     marker->setVisible(owned ? isWorn(costume) : !forVideo);
 
     auto* buyButton = item->child<Button>("Button_get");
@@ -83,27 +98,29 @@ bool HatLayer::init() {
 
     MyUtils::onTap(m_panel->child<Button>("Button_x"), [this] { close(); });
     for (int category = 0; category < kCategories; ++category) {
-        MyUtils::onTap(m_panel->child<Button>(tabName(category)),
-                       [this, category] { updatalist(category); });
+        auto* tab = m_panel->child<Button>(tabName(category));
+        tab->setVisible(stockOf(category) > 0);
+        MyUtils::onTap(tab, [this, category] { updatalist(category); });
     }
     updatalist(0);
     return true;
 }
 
 void HatLayer::initArrows() {
-    const auto initArrow = [this](const char* name, Vec2 outward, int firstItem) {
+    const auto initArrow = [this](const char* name, Vec2 outward) {
         auto* arrow = m_panel->child<Widget>(name);
         arrow->run(forever(sequence(fadeIn(0.5f), together(moveBy(0.5f, outward), fadeOut(0.5f)),
                                     placeAt(arrow->position()))));
-        const auto jump = [this, firstItem] {
-            m_list->jumpToItem(firstItem, kLeftEdge, kLeftEdge);
-            showArrows(firstItem > 0, firstItem == 0);
+        const auto jump = [this, toEnd = outward.x > 0] {
+            m_list->jumpToItem(toEnd ? m_list->itemCount() - kItemsInView : 0, kLeftEdge,
+                               kLeftEdge);
+            showArrows(toEnd, !toEnd);
         };
         MyUtils::onTap(arrow, jump, nullptr);
         return arrow;
     };
-    m_leftArrow = initArrow("jaintouzuo", {-10, 0}, 0);
-    m_rightArrow = initArrow("jiantouyou", {10, 0}, kItems - kItemsInView);
+    m_leftArrow = initArrow("jaintouzuo", {-10, 0});
+    m_rightArrow = initArrow("jiantouyou", {10, 0});
     m_list->onScroll([this](ScrollEvent event) { scrollTouchCallback(event); });
 }
 
@@ -120,6 +137,7 @@ void HatLayer::scrollTouchCallback(ScrollEvent event) {
 
 void HatLayer::updatalist(int category) {
     m_category = category;
+    m_selected = kNoCostume;
     for (int tab = 0; tab < kCategories; ++tab) {
         m_panel->child<Button>(tabName(tab))
             ->setPicture(format(
@@ -128,7 +146,7 @@ void HatLayer::updatalist(int category) {
     }
 
     m_list->clear();
-    for (int index = 0; index < kItems; ++index) {
+    for (int index = 0; index < stockOf(category); ++index) {
         const int costume = category * kCostumesPerCategory + index;
         auto* item = dynamic_cast<Button*>(m_list->append(m_root->instantiate("btnhat")));
         if (!item) return;
@@ -138,7 +156,6 @@ void HatLayer::updatalist(int category) {
         MyUtils::onTapUnlessBusy(item, [this, costume] { select(costume); });
         MyUtils::onTapUnlessBusy(item->child<Button>("Button_get"),
                                  [this, costume] { buy(costume); });
-        if (m_selected < 0 && isWorn(costume)) m_selected = costume;
     }
     refreshItems();
     m_list->jumpToItem(0);
@@ -169,7 +186,7 @@ void HatLayer::buy(int costume) {
     if (money < priceOf(costume)) return showShop();
     money -= priceOf(costume);
     unlockAndWear(costume, "coin_buy");
-    m_selected = costume;
+    m_selected = kNoCostume;
     refreshItems();
 }
 
@@ -184,7 +201,7 @@ void HatLayer::videoResult(int costume, HatLayer* shop) {
     unlockAndWear(costume, "ad_get");
     LevelScene::petPage()->videoResult();
     if (!shop) return;
-    shop->m_selected = costume;
+    shop->m_selected = kNoCostume;
     const int category = costume / kCostumesPerCategory;
     if (shop->m_category != category) shop->updatalist(category);
     shop->refreshItems();

@@ -2,6 +2,7 @@
 // and a tap on any of them tries it on.
 #pragma once
 
+#include "Classes/layer/widgets/Costume.h"
 #include "Classes/layer/widgets/Popup.h"
 #include "engine/ui/ScrollView.h"
 
@@ -26,7 +27,7 @@ private:
     void close();
 
     int m_category = 0;
-    int m_selected = -1;  // the costume in the bright frame
+    int m_selected = kNoCostume;  // the one last tried on, in the bright frame
 
     Node* m_panel = nullptr;
     ListView* m_list = nullptr;

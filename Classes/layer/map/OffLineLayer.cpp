@@ -22,6 +22,10 @@ bool OffLineLayer::init() {
     addVideoSparkle(doubleButton, "animation2");
     onTapUnlessBusy(doubleButton, [this] { offerDouble(); });
     onTapUnlessBusy(m_root->child<Button>("bg/Button_free"), [this] { getReward(1); });
+    // Hidden, so that the player takes one gift or the other.
+    m_closeButton = m_root->child<Button>("bg/Button_x");
+    m_closeButton->setVisible(false);
+    onTapUnlessBusy(m_closeButton, [this] { close(); });
     joinQueue();
     return true;
 }
@@ -37,6 +41,7 @@ void OffLineLayer::getReward(int multiplier) {
     LevelScene::rewarding = true;
     key::comebackGiftTaken.set(true);
     SDKUtil::getInstance()->addUserEvent("bonus", "offline_ad_get");
+    m_closeButton->run(fadeOut(0.8f));
 
     const int carrots = kCarrots * multiplier;
     const int minutes = kUnlimitedMinutes * multiplier;

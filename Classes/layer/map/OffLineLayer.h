@@ -14,4 +14,6 @@ private:
     void videoResult() { getReward(2); }
     void getReward(int multiplier);
     void close();
+
+    Button* m_closeButton = nullptr;
 };

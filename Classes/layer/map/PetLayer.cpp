@@ -21,6 +21,7 @@ constexpr const char* kShowOff = "animation2";
 constexpr Vec2 kFeetBelowBody{0, -150};
 constexpr Vec2 kHatSparkles{100, 300};
 constexpr Vec2 kMessageOffCentre{0, 150};
+constexpr int kChestHintZ = 10;
 
 struct GuideStep {
     const char* target;
@@ -75,16 +76,17 @@ void PetLayer::initUi() {
     m_meter = m_panel->child("haogandu");
     m_chest = m_meter->child<Widget>("baoxiang");
     m_feedButton = m_panel->child<Button>("Button_luobo");
-    m_hatButton = m_panel->child<Button>("Button_hat");
+    m_panel->child("Button_photo")->setVisible(false);  // there is no camera yet
     m_chest
         ->add(SpinAnimation::create("petgift", "animation2", Play::Loop), -1,
               {m_chest->size().width / 2, -10})
         ->setScale(0.5f);
 
     MyUtils::onTapUnlessBusy(m_feedButton, [this] { tapFeed(); });
-    MyUtils::onTapUnlessBusy(m_hatButton, [this] { openCostumeShop(); });
+    MyUtils::onTapUnlessBusy(m_panel->child<Button>("Button_hat"), [this] { openCostumeShop(); });
     MyUtils::onTap(m_chest, [this] {
-        toastSpot().say("Increase the intimacy of your pet with fox food to win rewards.");
+        MyLabel::toast(m_panel, kChestHintZ, toastSpot().position,
+                       "Increase the intimacy of your pet with fox food to win rewards.");
     });
     showVideosLeft();
     setIntimacy(0);
@@ -148,10 +150,14 @@ void PetLayer::openPet(int step) {
     hole->setScale(guide.holeScale.x * fit, guide.holeScale.y * fit);
     GuideMask* mask = add(GuideMask::create(hole), kGuideZ);
     mask->setName("grade_clip_style");
-    mask->admitOnlyHole([this, mask, step] {
+    TouchListener& listener = mask->admitOnlyHole([this, mask, step] {
         mask->remove();
         openPet(step + 1);
     });
+    // The tab bar lies above the guide, so the player can leave it waiting on its page.
+    listener.began = [claims = listener.began](const Touch& touch) {
+        return LevelScene::nowPageindex == LevelScene::kPetPage && claims(touch);
+    };
 
     Sprite* box = mask->add(Sprite::create("grade/grade_bg2.png"), kWordsZ,
                             windowSize().centre() - Vec2(0, guide.wordsBelowCentre));

@@ -55,6 +55,5 @@ private:
     Node* m_meter = nullptr;
     Widget* m_chest = nullptr;
     Button* m_feedButton = nullptr;
-    Button* m_hatButton = nullptr;
     Skeleton* m_pet = nullptr;
 };

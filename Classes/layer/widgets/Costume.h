@@ -5,6 +5,7 @@
 
 #include "engine/anim/Skeleton.h"
 
+inline constexpr int kNoCostume = -1;
 inline constexpr int kCostumesPerCategory = 10;
 // The categories beyond have no slot on the fox.
 inline constexpr int kLastHat = 19;

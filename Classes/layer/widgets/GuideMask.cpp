@@ -17,11 +17,12 @@ GuideMask::GuideMask(Node* hole, int opacity, float fadeSeconds)
     m_sheet->run(fadeTo(fadeSeconds, opacity));
 }
 
-void GuideMask::admitOnlyHole(std::function<void()> ended) {
+TouchListener& GuideMask::admitOnlyHole(std::function<void()> ended) {
     TouchListener& listener = m_sheet->listenToTouches({});
     listener.began = [this, &listener](const Touch& touch) {
         listener.swallows = !stencil()->boxInParent().contains(toLocal(touch.position));
         return true;
     };
     if (ended) listener.ended = [ended](const Touch&) { ended(); };
+    return listener;
 }

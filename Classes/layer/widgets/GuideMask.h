@@ -14,7 +14,7 @@ public:
 
     ColorLayer* sheet() const { return m_sheet; }
     // Swallows the touches that begin outside the hole's box. `ended` hears the end of every touch.
-    void admitOnlyHole(std::function<void()> ended = {});
+    TouchListener& admitOnlyHole(std::function<void()> ended = {});
 
 private:
     ColorLayer* m_sheet;

@@ -34,6 +34,8 @@ void LevelScene::onKeyReleased(Key key) {
         UIManager::getInstance()->dismiss(popup);
         return;
     }
+    // The update gift has no tag and stays, and so do the popups that wait behind it.
+    if (UIManager::getInstance()->GetListSize() > 1) return;
     m_exiting = true;
     SDKUtil::getInstance()->hideIconAd();
     JumpScene::leaveTo(StartScene::createScene);
@@ -45,7 +47,5 @@ Node* LevelScene::popupToClose() const {
             if (child->tag() == tag && child->isVisible()) return child;
         }
     }
-    // The update gift has no tag, but others may be waiting behind it.
-    const UIManager* queue = UIManager::getInstance();
-    return queue->GetListSize() > 1 ? queue->front() : nullptr;
+    return nullptr;
 }

@@ -52,17 +52,19 @@ void LevelScene::fristchest(int kind) {
     addArrow(guide, chest - kBelowChest);
     // A drag that began in the hole would carry the chest away from under it.
     m_pager->setTouchable(false);
-    if (kind == kLevelChest) return;
 
     Sprite* bubble = addBubble(guide, "grade/grade_bg2.png", centre + Vec2(0, 100));
     bubble->add(MyLabel::create("Collect 20 stars to open Star Chest!"), 0,
                 bubble->size().centre());
     auto* goOn = guide->add(Button::create("baoxiang/btn_Continue.png"), 2, centre - Vec2(0, 100));
     goOn->setName("btn_Continue");
-    MyUtils::onTap(goOn, [this] {
-        endChestGuide(kStarChest);
-        openPopup(this, PlayLayer::create(), PopupTag::LevelStart);
+    MyUtils::onTap(goOn, [this, kind] {
+        endChestGuide(kind);
+        if (kind == kStarChest) openPopup(this, PlayLayer::create(), PopupTag::LevelStart);
     });
+    // The level chest is ready by the time of its guide, and the player is to open it.
+    bubble->setVisible(kind == kStarChest);
+    goOn->setVisible(kind == kStarChest);
 }
 
 void LevelScene::endChestGuide(int kind) {

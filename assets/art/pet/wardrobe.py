@@ -8,7 +8,7 @@ from art.kit import (CARAMEL, CREAM, GOLD, ROSE, SKY, WHITE, YELLOW, Picture, gr
 CARD = (146, 214)
 BUY_BUTTON = (134, 74)
 TAB_WIDTH = 135
-TABS = ("Free", "Fancy")
+TABS = ("Free", "Fancy", "Scarves", "Silks")
 
 
 def _card(name, colour):
@@ -40,11 +40,19 @@ def style_button():
                  lettering("Style", 34, WHITE, ROSE).at(0, 52))
 
 
+def photo_button():
+    camera = group(shaded(rect(34, 20, 6).at(0, -30), ROSE), shaded(rect(84, 58, 14), ROSE),
+                   ui.slot(20, SKY))
+    return group(ui.slot(64, SKY), camera.at(0, -6),
+                 lettering("Photo", 34, WHITE, SKY).at(0, 52))
+
+
 def assets():
     yield _card("kuang1", SKY._replace(light="#E6F6FF", base="#B5E0FF"))
     yield _card("xuanzekuang", GOLD)
     yield Picture("pet/xuanzhuang/xuanzegou.png", 54, 54, icons.tick().scaled(0.46))
     yield Picture("pet/xuanzhuang/suo.png", 54, 54, icons.lock().scaled(0.4))
+    yield Picture("pet/xuanzhuang/ads.png", 54, 54, icons.video().scaled(0.42))
     yield Picture("pet/xuanzhuang/btn_video.png", *BUY_BUTTON,
                   buy_button(ui.VIDEO, "Free", icons.video()))
     yield Picture("pet/biaoqian.png", 56, 56, _owned_corner())

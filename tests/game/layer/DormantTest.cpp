@@ -43,7 +43,8 @@ TEST_F(DormantTest, TheTreeAndTheDressingPageHaveAllTheirPictures) {
 
 TEST_F(DormantTest, TheNoAdsBundleIsStoredAtOnceAndItsOpenerComesBack) {
     NoadLayer* popup = open<NoadLayer>();
-    Node* opener = popup->frontLayer = map().add(Node::create());
+    Node* opener = map().add(Node::create());
+    popup->frontLayer(opener);
     opener->setVisible(false);
     game.tap("Button_3");
     game.answerPurchase(0, PurchaseItem::SettingsNoAds);

@@ -124,8 +124,24 @@ TEST_F(PetTest, TheGuideTakesTwoTapsAndLetsThroughOnlyWhatItPointsAt) {
     EXPECT_FALSE(isShown("grade_clip_style"));
 }
 
+TEST_F(PetTest, AGuideLeftOnItsPageTakesNoTapsFromTheOthers) {
+    enterBareMap(26);
+    map().openpet();
+    for (const char* button : {"petbtn", "mapbtn", "Button_play"}) {
+        game.tap(button);
+        game.wait(1);
+    }
+    EXPECT_THAT(dismissPopups(), ElementsAre("PlayLayer"));
+    game.tap("petbtn");
+    game.wait(1);
+    EXPECT_THAT(texts(), Contains(testing::StartsWith("The intimacy is 0.")));
+}
+
 TEST_F(PetTest, ACostumeIsBoughtOnlyWithEnoughCoins) {
     openShop({{"_money", 1000}});
+    for (const char* unused : {"bg/Button_3", "bg/Button_4", "Button_photo"}) {
+        EXPECT_FALSE(isShown(unused)) << unused;
+    }
     game.tap("bg/Button_2");
     game.tap("hat_11/Button_get");
     EXPECT_EQ(saved("_money"), 0);

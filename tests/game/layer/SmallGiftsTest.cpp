@@ -22,6 +22,7 @@ protected:
 
 TEST_F(SmallGiftsTest, TheComebackGiftSurvivesLeavingTheMapAtOnce) {
     comeBack();
+    EXPECT_FALSE(isShown("Button_x"));
     game.tap("Button_free");
     EXPECT_EQ(saved("_lobo"), 2);
     EXPECT_EQ(key::unlimitedSeconds.get(), 900);

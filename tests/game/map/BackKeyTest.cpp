@@ -28,8 +28,15 @@ TEST_F(BackKeyTest, ARunOfKeysClosesTheQueueInOrderAndThenLeaves) {
     enterMap();
     expectPopup("UpdateGift");
 
-    for (const char* next : {"OffLineLayer", "WatchVideo", "TaskLayer", "PigBankLayer",
-                             "CountDownSale", "LifeAddTwoLayer", "PlayLayer"}) {
+    game.back();
+    game.wait(2);
+    ASSERT_THAT(popups(), ElementsAre("UpdateGift")) << "it has to be answered";
+    game.tap("Button_x");
+    game.wait(0.5);
+    ASSERT_THAT(popups(), ElementsAre("OffLineLayer"));
+
+    for (const char* next : {"WatchVideo", "TaskLayer", "PigBankLayer", "CountDownSale",
+                             "LifeAddTwoLayer", "PlayLayer"}) {
         game.back();
         ASSERT_THAT(shownPopups(), ElementsAre(next));
     }

@@ -43,8 +43,9 @@ void MainLayer::initLeftUi() {
     m_left.show("Button_video", hasFreeVideo());
 
     Button* daily = opens<DailyLayer>(m_left, "Button_daily", PopupTag::Daily);
-    if (key::dailyRewardStep.get() == -1 || isDailyRewardDue())
+    if (key::dailyRewardStep.get() == -1 || isDailyRewardDue()) {
         addRedPoint(daily, "daily_hongdian");
+    }
     m_left.show("Button_daily", m_level >= Unlock::DailyReward);
 
     opens<TupLayer>(m_left, "Button_rate", PopupTag::Activity);

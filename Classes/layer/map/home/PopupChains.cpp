@@ -120,8 +120,9 @@ void MainLayer::queuePopups(Visit visit) {
     if (afterWin && !m_beganInRankMode && m_level % kMilestoneEvery == 1) {
         openOnMap<LevelReward>(PopupTag::Daily);
     }
-    if (m_level >= Unlock::DailyReward && isDailyRewardDue())
+    if (m_level >= Unlock::DailyReward && isDailyRewardDue()) {
         openOnMap<DailyLayer>(PopupTag::Daily);
+    }
     if (LevelScene::main_video_shou % kVideosEvery == 0 && hasFreeVideo()) {
         openOnMap<WatchVideo>(PopupTag::FreeGifts);
     }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kNoCostume = -1;
-
 struct LevelGift {
     int coins;
     int spareLives;
