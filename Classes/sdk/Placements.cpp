@@ -43,10 +43,6 @@ const char* placementName(InterstitialType type) {
     return nameAt(kInterstitialNames, static_cast<int>(type));
 }
 
-bool paysForEveryResult(VideoType type) {
-    return type == VideoType::Life || type == VideoType::Prop || type == VideoType::Shop;
-}
-
 const char* productName(int item) {
     return nameAt(kProductNames, item);
 }

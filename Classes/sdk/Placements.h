@@ -81,9 +81,6 @@ enum : int {
 
 const char* placementName(VideoType type);
 const char* placementName(InterstitialType type);
-// A life or a few coins are given for each video that the host reports. Every other reward can be
-// claimed only once, however often the report comes.
-bool paysForEveryResult(VideoType type);
 // "none" for an id that the game does not know.
 const char* productName(int item);
 bool removesAds(int item);

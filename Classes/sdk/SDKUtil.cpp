@@ -32,12 +32,13 @@ bool SDKUtil::hasVideo() const {
 
 void SDKUtil::playVideo(Node* target, std::function<void()> reward, VideoType type) {
     videoType = type;
+    m_videoCounted = false;
     if (m_videoTarget) notifications::leave(m_videoTarget, kVideoNotification);
     m_videoTarget = target;
     if (target && reward) {
-        notifications::observe(target, kVideoNotification, [target, type, reward] {
-            if (!paysForEveryResult(type)) notifications::leave(target, kVideoNotification);
-            reward();
+        notifications::observe(target, kVideoNotification, [target, reward] {
+            notifications::leave(target, kVideoNotification);
+            if (target->isOnStage()) reward();
         });
     }
     showVideoCover();
@@ -63,7 +64,8 @@ void SDKUtil::getVideoResult(int result) {
     const Transaction answer;
     removeVideoCover();
     if (result != kSuccess) return logLine("fail");
-    if (Quest::areOpen() && Quest::advance(Quest::WatchVideos)) {
+    const bool isRepeat = std::exchange(m_videoCounted, true);
+    if (!isRepeat && Quest::areOpen() && Quest::advance(Quest::WatchVideos)) {
         PropSystem::getInstance()->SaveData();
     }
     notifications::post(kVideoNotification);

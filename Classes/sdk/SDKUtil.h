@@ -46,8 +46,8 @@ public:
     void getBuyResult(int item, int result);
 
     // Rewarded videos. `target` listens for the notification from here on, so it need not register
-    // itself: `reward` runs if this video is watched and `target` still lives. It runs only once,
-    // unless the placement `paysForEveryResult`.
+    // itself: `reward` runs if this video is watched and `target` is still on stage, and only
+    // once, however often the host reports the video.
     bool hasVideo() const;
     void playVideo(Node* target, std::function<void()> reward, VideoType type);
     template <class Target>
@@ -151,4 +151,5 @@ private:
     std::map<int, Purchase> m_orders;  // the latest of each item, for answers that come late
     Weak<Node> videoCover;
     Weak<Node> m_videoTarget;
+    bool m_videoCounted = false;  // the last one, towards the daily quest
 };

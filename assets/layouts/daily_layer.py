@@ -64,6 +64,6 @@ def assets():
         image("plate", ui.plate(380, 44), at=(0, 312)),
         bold_text("time", "Your gift is ready!", 28, ROSE.edge, at=(0, 313), fit=350),
         (_day(number, prize) for number, prize in enumerate(_prizes(), start=1)),
-        button("Button_free", doubled, at=(0, -top + 8), enter=None, z=1),
-        button("Button_get", ui.button(230, 78, ui.GO, "Claim"), at=(0, -top - 106), enter=None),
-        close_button(PANEL), at=(0, 42)), opens=OPENS, closes=CLOSES)
+        button("Button_free", doubled, at=(0, -top + 20), enter=None, z=1),
+        button("Button_get", ui.button(230, 78, ui.GO, "Claim"), at=(0, -top - 90), enter=None),
+        close_button(PANEL), at=(0, 54)), opens=OPENS, closes=CLOSES)

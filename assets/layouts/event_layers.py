@@ -18,6 +18,7 @@ BOXES = ((5, [endless_lives("30m"), coins(50), *out_tools(1)], 0.5),
          (50, [coins(200), *tools(1, 2, 3)], 0.81))
 
 LADDER_PANEL = (630, 1010)
+LADDER_RISE = 32  # clear of the banner ad
 RUNG = (560, 102)
 RUNG_PITCH = 116
 # A gift's wrapping, what it holds, and where its tip has its tail.
@@ -29,11 +30,11 @@ GIFTS = (((LIME, RED), [endless_lives("15m"), coins(50)], 0.69),
          ((RED, GOLD), [endless_lives("2h"), coins(300), *tools(1, 2, 3)], 0.39))
 
 
-def _board(size, heading, *children):
+def _board(size, heading, *children, rise=0):
     trimmings = holly().rotated(35).at(30 - size[0] / 2, size[1] / 2 - 26).mirrored()
     return image("bg", ui.panel(*size, FIR) + trimmings, children,
                  image("title", festive_ribbon(size[0] - 130, heading), at=(0, size[1] / 2)),
-                 close_button(size, "Button_close"))
+                 close_button(size, "Button_close"), at=(0, rise))
 
 
 def _timer(name, label, width, y):
@@ -98,7 +99,7 @@ def _ladder():
               skeleton("fox", "winter_fox", "idle", at=(0, -80), scale=0.76),
               skeleton("snow", "snowfall", "idle", scale=(1.05, 0.9)), at=(0, 352)),
         _timer("time", "Text", 300, 250),
-        (_rung(index, *gift[:2]) for index, gift in enumerate(GIFTS))))
+        (_rung(index, *gift[:2]) for index, gift in enumerate(GIFTS)), rise=LADDER_RISE))
 
 
 def assets():

@@ -82,7 +82,7 @@ def _slide(order, rest):
 
 def _coin_shop():
     def row_place(index):
-        return {"at": (0, 274 - 142 * index), "tracks": _slide(index + 2, (260, 0))}
+        return {"at": (0, 290 - 139 * index), "tracks": _slide(index + 2, (260, 0))}
 
     sign = group(icons.coins(3).scaled(1.5).at(170, -78).mirrored(),
                  icons.coins(6).scaled(1.5).at(0, -106), ui.ribbon(440, "Coin Shop", SKY, 92))

@@ -27,6 +27,7 @@ BoosterSlots* BoosterSlots::attach(Node* panel, bool locked) {
             slots->m_slots[i].button, [slots, i] { slots->tap(i); }, BaseLayer::TouchCallBack2);
         if (locked) slots->lock(i);
     }
+    if (!locked) slots->schedule(&BoosterSlots::followCounts, 0);
     return slots;
 }
 
@@ -48,13 +49,20 @@ void BoosterSlots::lock(int index) {
 }
 
 void BoosterSlots::show(int index, bool chosen) {
-    const Slot& slot = m_slots[index];
-    const int count = owned(index);
+    Slot& slot = m_slots[index];
+    const int count = slot.shown = owned(index);
     slot.button->setPicture(chosen ? "play/tool_bg2.png" : "play/tool_bg1.png");
     slot.badge->setPicture(chosen ? "play/gouqi.png" : count > 0 ? "play/gou.png" : "play/add.png");
     slot.count->setNumber(count);
     slot.count->setScale(countWidth(count), 1);
     slot.count->setVisible(count > 0 && !chosen);
+}
+
+// The popups ahead of this one in the map's queue may give boosters.
+void BoosterSlots::followCounts() {
+    for (int i = 0; i < PropSystem::kToolsPerFamily; ++i) {
+        if (m_slots[i].shown != owned(i)) show(i, LevelScene::g_bringBoots[i]);
+    }
 }
 
 void BoosterSlots::tap(int index) {

@@ -23,10 +23,12 @@ private:
         Node* booster;
         ImageView* badge;
         Label* count;
+        int shown = 0;
     };
 
     void lock(int index);
     void show(int index, bool chosen);
+    void followCounts();
     void tap(int index);
     void buyToolCallback(int index);
 

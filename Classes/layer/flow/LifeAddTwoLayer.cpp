@@ -13,7 +13,7 @@ bool LifeAddTwoLayer::init() {
     if (!BaseLayer::init()) return false;
     initUi();
     SDKUtil::getInstance()->addUserEvent("event", "life_add2_ad_show");
-    UIManager::getInstance()->AddUIList(this);
+    joinQueue();
     return true;
 }
 

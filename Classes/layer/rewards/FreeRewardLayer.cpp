@@ -96,7 +96,7 @@ void FreeRewardLayer::videoResult() {
 }
 
 void FreeRewardLayer::takeGift() {
-    if (std::exchange(m_taken, true)) return;
+    if (nextGift() >= kFreeGiftsPerDay || std::exchange(m_taken, true)) return;
     blockTouches();
     unschedule(&FreeRewardLayer::showRungs);
     const int gift = nextGift()++;

@@ -46,7 +46,7 @@ bool LevelReward::init() {
     if (!BaseLayer::init()) return false;
     initUi();
     initReward();
-    UIManager::getInstance()->AddUIList(this);
+    joinQueue();
     return true;
 }
 

@@ -58,7 +58,7 @@ bool WatchVideo::init() {
     LevelScene::m_videoNum = videosLeftToday();
     initUi();
     SDKUtil::getInstance()->addUserEvent("event", "video_show");
-    UIManager::getInstance()->AddUIList(this);
+    joinQueue();
     return true;
 }
 

@@ -28,7 +28,7 @@ bool PigBankLayer::init() {
     if (!BaseLayer::init()) return false;
     m_coins = key::pigBankCoins.get();
     initUi();
-    UIManager::getInstance()->AddUIList(this);
+    joinQueue();
     return true;
 }
 

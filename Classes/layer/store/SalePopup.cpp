@@ -26,7 +26,7 @@ void SalePopup::open(const Sale& sale, void (*updateHome)(MainLayer&)) {
                                         {m_sale->item, m_sale->reward.coins, grant});
     });
     onTap(m_root->child<Button>("bg/Button_close"), [this] { closeBusy(kClosing); });
-    UIManager::getInstance()->AddUIList(this);
+    joinQueue();
 }
 
 void SalePopup::getReward(int, int) {

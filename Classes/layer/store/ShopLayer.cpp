@@ -81,7 +81,8 @@ void ShopLayer::updateRows() {
     for (const Node* row : {removeAds, superSale}) {
         if (!row->isVisible()) rows.height -= kBundleRowHeight;
     }
-    m_list->setInnerSize(rows);
+    // Resizing cuts a bounce short.
+    if (rows != m_list->container()->size()) m_list->setInnerSize(rows);
 }
 
 void ShopLayer::setScrollTouchable(bool on) {

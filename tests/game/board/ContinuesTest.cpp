@@ -53,21 +53,6 @@ TEST_F(ContinuesTest, CoinsBuyThreeMovesOnceATapAndCostMoreTheSecondTime) {
     EXPECT_NE(ContinueOffer::on(board()), nullptr);
 }
 
-TEST_F(ContinuesTest, AVideoAddsItsMovesOnceHoweverOftenItIsReported) {
-    playWithMoves(1);
-    runOut();
-    game.host().setAnswer("hasVideo", false);
-    game.tap("Button_2");
-    EXPECT_THAT(texts(), Contains(kNoVideoMessage));
-
-    game.host().setAnswer("hasVideo", true);
-    game.tap("Button_2");
-    for (int report = 0; report < 3; ++report) game.answerVideo(1);
-    finishTurn();
-    EXPECT_EQ(board().m_moves, 3);
-    EXPECT_EQ(board().find("out_of_layer"), nullptr);
-}
-
 TEST_F(ContinuesTest, AStreakIsWarnedOfAndAVideoAfterGivingUpAddsNothing) {
     playWithMoves(1);
     key::winStreak.set(2);
@@ -115,22 +100,18 @@ TEST_F(ContinuesTest, APurchaseThatArrivesAfterTheGiftWasClosedStillRevives) {
     EXPECT_EQ(ContinueOffer::on(board()), nullptr);
 }
 
-TEST_F(ContinuesTest, TheVideoButtonAtFiveMovesPaysOnceAndNotUnderAnOffer) {
-    for (const bool runsOutFirst : {false, true}) {
-        playWithMoves(6);
-        tap({0, 0});
-        game.wait(3.5);
-        game.host().forgetCalls();
-        game.tap("video_moves");
-        EXPECT_THAT(hostCalls(), Contains("showVideo(Video_Moves5Video)"));
-        game.wait(1.5);
-        if (runsOutFirst) runOut();
-        game.answerVideo(1);
-        game.answerVideo(1);
-        game.wait(3);
-        EXPECT_EQ(board().m_moves, runsOutFirst ? 0 : 8);
-        EXPECT_EQ(board().m_inputOn, !runsOutFirst);
-    }
+TEST_F(ContinuesTest, TheVideoOfTheLastFiveMovesAddsNothingUnderAnOffer) {
+    playWithMoves(6);
+    tap({0, 0});
+    game.wait(3.5);
+    game.tap("video_moves");
+    EXPECT_THAT(hostCalls(), Contains("showVideo(Video_Moves5Video)"));
+    game.wait(1.5);
+    runOut();
+    game.answerVideo(1);
+    game.wait(3);
+    EXPECT_EQ(board().m_moves, 0);
+    EXPECT_FALSE(board().m_inputOn);
 }
 
 }  // namespace

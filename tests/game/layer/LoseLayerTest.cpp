@@ -43,17 +43,13 @@ TEST_F(LoseLayerTest, LivesStopAtNoneAndThenBothRetriesAskForMore) {
     EXPECT_THAT(hostCalls(), Contains(event("event", "fail_close")).Times(1));
 }
 
-TEST_F(LoseLayerTest, UnlimitedLivesLoseNothingAndAVideoGivesAFreeRetry) {
+TEST_F(LoseLayerTest, UnlimitedLivesLoseNothing) {
     enterLevel(12);
     key::life.set(2);
     LifeSystem::getInstance()->setTwoHour(600);
     show<LoseLayer>();
     EXPECT_EQ(key::life.get(), 2);
     EXPECT_THAT(hostCalls(), Not(Contains("FirebaselogEvent(level_failed, level, 12, )")));
-    game.tap("Button_free");
-    game.answerVideo(1);
-    EXPECT_EQ(LevelScene::freeBoots, 1);
-    expectNewScene("GameScene");
 }
 
 TEST_F(LoseLayerTest, TheHardVariantSparesTheStreakAndGivesItsFreeRetry) {

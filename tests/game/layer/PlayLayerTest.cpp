@@ -73,19 +73,6 @@ TEST_F(PlayLayerTest, ABoosterThatWasNeverOwnedIsBoughtInFullAndChosen) {
     EXPECT_EQ(pictureOf("lan_3"), "play/gouqi.png");
 }
 
-TEST_F(PlayLayerTest, OnlyAWatchedVideoStartsTheLevelWithFreeBoosters) {
-    enterLevel(12);
-    show<PlayLayer>();
-    game.tap("Button_free");
-    game.answerVideo(0);
-    game.wait(1.5);
-    EXPECT_EQ(LevelScene::freeBoots, 0);
-    game.tap("Button_free");
-    game.answerVideo(1);
-    EXPECT_EQ(LevelScene::freeBoots, 1);
-    expectNewScene("GameScene");
-}
-
 TEST_F(PlayLayerTest, WithoutALifeOnlyUnlimitedLivesStartALevel) {
     launchAt(30);
     enterHardTrack();

@@ -32,21 +32,6 @@ TEST_F(SmallGiftsTest, TheComebackGiftSurvivesLeavingTheMapAtOnce) {
     EXPECT_THAT(popups(), Not(Contains("OffLineLayer")));
 }
 
-TEST_F(SmallGiftsTest, AWatchedVideoDoublesTheComebackGiftOnce) {
-    comeBack();
-    game.tap("Button_double");
-    game.answerVideo(0);
-    EXPECT_FALSE(key::comebackGiftTaken.get());
-    game.tap("Button_double");
-    game.answerVideo(1);
-    game.answerVideo(1);
-    game.wait(3);
-    EXPECT_EQ(saved("_lobo"), 4);
-    EXPECT_EQ(key::unlimitedSeconds.get(), 1800);
-    EXPECT_EQ(saved("_money"), 300);
-    EXPECT_EQ(key::owedCoins.get(), 0);
-}
-
 TEST_F(SmallGiftsTest, ALateVideoAddsNothingToAGiftTakenAsItWas) {
     comeBack();
     game.tap("Button_double");

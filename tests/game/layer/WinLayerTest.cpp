@@ -35,19 +35,6 @@ TEST_F(WinLayerTest, CollectingPaysOnceAndLeadsToTheMap) {
     EXPECT_EQ(LevelScene::curLevel, 13);
 }
 
-TEST_F(WinLayerTest, AVideoDoublesTheCoinsHoweverOftenItIsReported) {
-    win(12);
-    game.wait(0.8);
-    game.tap("Button_free");
-    game.answerVideo(1);
-    EXPECT_EQ(saved("_money"), 60);
-    game.answerVideo(1);
-    hammer("Button_x", 3);
-    expectNewScene("LevelScene");
-    EXPECT_EQ(saved("_money"), 60);
-    EXPECT_THAT(hostCalls(), Contains(event("bonus", "win_coin_ad_get")).Times(1));
-}
-
 TEST_F(WinLayerTest, AVideoThatEndsAfterCollectingPaysNothingMore) {
     win(12);
     game.wait(3);

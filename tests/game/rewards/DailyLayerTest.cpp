@@ -83,4 +83,16 @@ TEST_F(DailyLayerTest, AVideoThatEndsAfterThePlainClaimGivesNothingMore) {
     EXPECT_EQ(stored(), Wealth{20});
 }
 
+TEST_F(DailyLayerTest, TheLevelThatWaitsBehindItOffersTheBoostersJustClaimed) {
+    launchAt(12, {{"_outtool2", 4}});
+    key::dailyRewardSeen.set(true);
+    key::dailyRewardStep.set(3);
+    enterMap();
+    ASSERT_THAT(popups(), ElementsAre("DailyLayer"));
+    watchVideo("Button_free");
+    expectPopup("PlayLayer");
+    EXPECT_EQ(textOf("lan_1/Text"), "2");
+    EXPECT_EQ(textOf("lan_2/Text"), "6");
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(SDKUtilTest, AVideoRewardsOnlyItsAskerOnceWhileEveryResultIsPosted) {
     for (int i = 0; i < 3; ++i) game.answerVideo(1);
     EXPECT_THAT(shown, ElementsAre(2));
     EXPECT_EQ(posted, 3);
-    EXPECT_EQ(saved("_watchvideo"), 8);
+    EXPECT_EQ(saved("_watchvideo"), 7);
     EXPECT_THAT(hostCalls(), Contains("showVideo(Video_Hat_free)").Times(2));
 }
 

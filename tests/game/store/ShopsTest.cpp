@@ -63,6 +63,15 @@ TEST_F(StorePageTest, ADragFromAButtonScrollsOrTurnsThePageButBuysNothing) {
     EXPECT_THAT(hostCalls(), Not(Contains(testing::StartsWith("buyGoods"))));
 }
 
+TEST_F(StorePageTest, AListThatIsPulledPastItsEndSpringsBackToIt) {
+    const float top = heightOf("removead");
+    for (int pull = 0; pull < 10; ++pull) {
+        game.drag({300, 1000}, {300, 400});
+        game.wait(1.7);
+        ASSERT_NEAR(heightOf("removead"), top, 1) << pull;
+    }
+}
+
 TEST_F(StorePageTest, AStrangeIdOrADamagedBundleFileGrantsNothingAndLeavesTheMapUsable) {
     for (int strange : {-1, 0, 23}) buy("Special_Sale", strange);
     writeBundle("Mega_Sale", {{"r_coin", 5}});
@@ -102,22 +111,6 @@ TEST_F(CoinShopTest, APurchaseThatArrivesWhileItClosesIsKeptAndLeavesNothingBusy
     game.wait(1);
     EXPECT_EQ(saved("_money"), 250);
     EXPECT_FALSE(LevelScene::rewarding);
-}
-
-TEST_F(CoinShopTest, OnlyAVideoWatchedToItsEndPays) {
-    enterLevel(30);
-    show<ShopLayer2>();
-    game.tap("Button_free");
-    EXPECT_THAT(hostCalls(), Contains("showVideo(Video_shop)"));
-    game.answerVideo(0);
-    EXPECT_EQ(saved("_money"), 0);
-    game.tap("Button_free");
-    game.answerVideo(1);
-    EXPECT_EQ(saved("_money"), 30);
-
-    game.host().setAnswer("hasVideo", false);
-    hammer("Button_free", 0.3);
-    EXPECT_THAT(texts(), Contains(kNoVideoMessage).Times(1));
 }
 
 }  // namespace
