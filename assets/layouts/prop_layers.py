@@ -83,7 +83,7 @@ def _video_button():
                  icons.coin().scaled(0.66).at(98, 0))
     return Layout("csb/video_free.csb",
                   button("Button_2", face, skeleton("glitter", "btn_free", "animation2"),
-                         tracks={"rotation": through(40, 0, -3, 3, -2, 2, 0)}))
+                         at=(0, 18), tracks={"rotation": through(40, 0, -3, 3, -2, 2, 0)}))
 
 
 def assets():
