@@ -1,4 +1,5 @@
 // Opening a level, playing it and reading its board.
+#include "Classes/game/AutoPlayer.h"
 #include "tools/drive/Board.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Trial.h"
@@ -74,6 +75,21 @@ void autoplayCommand(Driver& game, Arguments& arguments, Json& answer) {
     if (withBonus && outcome.won) answer["finalScore"] = playOutBonus(game);
 }
 
+// Stops as the last move begins, so that what it sets off can be watched.
+void makeMoves(Driver& game, Arguments& arguments, Json&) {
+    const Ptr<GameKernel> board = &currentBoard();
+    const int last = board->m_movesUsed + arguments.integer();
+    AutoPlayer::join(*board);
+    game.waitUntil([&] { return board->m_movesUsed >= last || board->checkWin(); });
+    AutoPlayer::leave(*board);
+}
+
+void limitMoves(Driver&, Arguments& arguments, Json&) {
+    GameKernel& board = currentBoard();
+    board.m_moves = arguments.integer();
+    board.m_movesLabel->setNumber(board.m_moves);
+}
+
 void trialCommand(Driver& game, Arguments& arguments, Json& answer) {
     const std::string track = arguments.word();
     if (track != "level" && track != "hard") throw Refusal("expected \"level\" or \"hard\"");
@@ -100,6 +116,8 @@ CommandTable boardCommands() {
         {"swap", swapCommand},
         {"settle", settleCommand},
         {"autoplay", autoplayCommand},
+        {"moves", makeMoves},
+        {"limit", limitMoves},
         {"trial", trialCommand},
         {"board", describeBoard},
     };

@@ -29,7 +29,8 @@ Number required(const std::string& word) {
 
 CommandTable allCommands() {
     CommandTable all;
-    for (auto table : {inputCommands, hostCommands, gameCommands, boardCommands, screenCommands})
+    for (auto table :
+         {inputCommands, hostCommands, gameCommands, boardCommands, popupCommands, screenCommands})
         all.merge(table());
     return all;
 }

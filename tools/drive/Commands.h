@@ -35,6 +35,7 @@ CommandTable inputCommands();
 CommandTable hostCommands();
 CommandTable gameCommands();
 CommandTable boardCommands();
+CommandTable popupCommands();
 CommandTable screenCommands();
 
 Json runCommand(Driver& game, std::string_view line);

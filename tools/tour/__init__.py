@@ -1,0 +1,1 @@
+"""A tour of every screen of the game, which `tools/gallery` photographs."""
