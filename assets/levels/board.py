@@ -1,4 +1,4 @@
-"""A level's board: the words in each of its cells. A cell is (x, y), with y counted from the top."""
+"""A level's board: the words in each of its cells. A cell is (x, y), with y from the top."""
 
 import itertools
 

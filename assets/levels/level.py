@@ -85,6 +85,11 @@ class Level:
             "grow": int(bool(self.board.holding(*GROWERS))),
         }
 
+    def layout(self):
+        """The same for two levels that differ in nothing but their colours and numbers."""
+        targets = sorted("colour" if name in COLOURS else name for name in self.targets)
+        return self.board.width, self.board.height, frozenset(self.board.objects()), *targets
+
     def digest(self):
         """Changes with anything that would make the level play differently."""
         design = (self.board.width, self.board.height, sorted(self.objects()),

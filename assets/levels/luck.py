@@ -1,4 +1,4 @@
-"""Chance that depends on names alone, so that a change to one thing leaves the others' luck alone."""
+"""Chance that depends on names alone, so that changing one thing leaves the rest as it was."""
 
 import hashlib
 import math

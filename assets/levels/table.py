@@ -33,8 +33,9 @@ def read():
 def write(rows):
     lines = [HEADING]
     for slot, (draft, digest, numbers, wins, checked) in sorted(rows.items()):
-        fields = (slot, draft, digest, f"{numbers.colours:g}", numbers.moves, _join(numbers.amounts),
-                  _join(numbers.stars), wins, "-" if checked is None else checked)
+        fields = (slot, draft, digest, f"{numbers.colours:g}", numbers.moves,
+                  _join(numbers.amounts), _join(numbers.stars), wins,
+                  "-" if checked is None else checked)
         lines.append("\t".join(map(str, fields)))
     unfinished = PATH.with_suffix(".new")
     unfinished.write_text("\n".join(lines) + "\n")

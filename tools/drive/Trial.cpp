@@ -17,6 +17,8 @@ void forgetGuide(int level) {
     }
 }
 
+}  // namespace
+
 GameKernel& open(Driver& game, const Trial& trial) {
     wallClock::setVirtual(Options{}.now);
     saltRandom(trial.seed);
@@ -27,8 +29,6 @@ GameKernel& open(Driver& game, const Trial& trial) {
     LevelScene::curLevel = 1;  // too early for the propeller
     return openHardStage(game, trial.number);
 }
-
-}  // namespace
 
 TrialResult play(Driver& game, const Trial& trial) {
     GameKernel& board = open(game, trial);

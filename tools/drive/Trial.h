@@ -20,6 +20,8 @@ struct TrialResult : Outcome {
     int shuffles = 0;            // for want of a move
 };
 
+// Opens the trial's board without playing it.
+GameKernel& open(Driver& game, const Trial& trial);
 TrialResult play(Driver& game, const Trial& trial);
 
 }  // namespace drive

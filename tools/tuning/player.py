@@ -39,7 +39,7 @@ class Player:
 
     def __exit__(self, *_):
         self._game.kill()
-        self._game.wait()
+        self._game.communicate()
 
     def load(self, level, numbers):
         file = self._folder / level.slot.file
