@@ -6,7 +6,7 @@
 #include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/utils/AudioUtils.h"
-#include "engine/scene/ClippingNode.h"
+#include "engine/scene/MaskedSprite.h"
 
 namespace {
 
@@ -232,13 +232,9 @@ void BaseBox::jump() {
 }
 
 // A transparent light in the piece's own outline; null for a piece without a picture.
-Sprite* BaseBox::addGlow() {
+Node* BaseBox::addGlow() {
     if (m_picture->pictureName().empty()) return nullptr;
-    Sprite* outline = Sprite::create(m_picture->pictureName());
-    outline->setScale(0.9f);
-    ClippingNode* clip = add(ClippingNode::create(outline));
-    clip->setAlphaThreshold(0.5f);
-    Sprite* glow = clip->add(Sprite::create("grade/guang_4.png"), 1);
+    auto* glow = add(MaskedSprite::create("grade/guang_4.png", m_picture->pictureName(), 0.9f));
     glow->setName("guang");
     glow->setBlend(Blend::Additive);
     glow->setOpacity(0);
@@ -246,10 +242,8 @@ Sprite* BaseBox::addGlow() {
 }
 
 void BaseBox::guangxiao() {
-    Sprite* shine = addGlow();
-    if (!shine) return;
-    shine->run(sequence(fadeTo(0.3f, 130), delay(0.6f), fadeOut(0.3f),
-                        call([shine] { shine->parent()->remove(); })));
+    if (Node* shine = addGlow())
+        shine->run(sequence(fadeTo(0.3f, 130), delay(0.6f), fadeOut(0.3f), removeSelf()));
 }
 
 void BaseBox::light() {

@@ -68,9 +68,9 @@ private:
     void showBomb();
     void showColourBomb();
     void land();
-    Sprite* addGlow();
+    Node* addGlow();
 
-    Sprite* m_glow = nullptr;
+    Node* m_glow = nullptr;
 };
 
 // A sugar box or a popcorn piece.

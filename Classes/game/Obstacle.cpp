@@ -1,7 +1,7 @@
 #include "Classes/game/Obstacle.h"
 
 #include "Classes/game/BoardEffects.h"
-#include "engine/scene/ClippingNode.h"
+#include "engine/scene/MaskedSprite.h"
 
 namespace {
 
@@ -123,12 +123,12 @@ void Obstacle::setLevel() {
 }
 
 void Obstacle::guangxiao2() {
-    ClippingNode* clip = add(ClippingNode::create(Sprite::create("box/gift_box1.png")));
-    clip->setAlphaThreshold(0.5f);
-    Sprite* flash = clip->add(additive("grade/bai.png", 50));
-    flash->setScale(1.1f);
-    flash->run(
-        sequence(fadeTo(0.2f, 110), delay(0.1f), fadeOut(0.2f), call([clip] { clip->remove(); })));
+    constexpr float kScale = 1.1f;
+    auto* flash = add(MaskedSprite::create("grade/bai.png", "box/gift_box1.png", 1 / kScale));
+    flash->setBlend(Blend::Additive);
+    flash->setOpacity(50);
+    flash->setScale(kScale);
+    flash->run(sequence(fadeTo(0.2f, 110), delay(0.1f), fadeOut(0.2f), removeSelf()));
 }
 
 void Obstacle::extends(Cell direction) {
