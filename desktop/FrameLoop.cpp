@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
 
 using namespace engine;
@@ -25,6 +26,8 @@ FrameLoop::FrameLoop(Window& window, Application& application)
 }
 
 void FrameLoop::run() {
+    frame();
+    logLine("the first frame is shown");
     while (!m_closed) {
         if (m_inBackground) {
             SDL_WaitEvent(nullptr);

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -44,15 +43,14 @@ std::optional<Bitmap> Bitmap::decode(const std::string& path) {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG);
     const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (!file) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                       SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
 
-    Bitmap bitmap(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&bitmap.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                    rgba->w * sizeof(Color));
-    }
+    Bitmap bitmap(file->w, file->h);
+    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(
+                             bitmap.m_pixels.data(), file->w, file->h, 8 * sizeof(Color),
+                             file->w * sizeof(Color), SDL_PIXELFORMAT_RGBA32),
+                         SDL_FreeSurface);
+    SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(file.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
     for (Color& pixel : bitmap.m_pixels) {
         if (pixel.a < 255) pixel = premultiplied(pixel);
     }

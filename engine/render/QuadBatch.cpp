@@ -1,6 +1,7 @@
 #include "engine/render/QuadBatch.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -93,6 +94,12 @@ void setColorWritten(bool written) {
     glColorMask(written, written, written, written);
 }
 
+void clearStencilBits(GLuint bits) {
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(bits);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch()
@@ -137,33 +144,34 @@ void QuadBatch::beginFrame(Size window) {
 }
 
 void QuadBatch::add(const Material& material, const std::array<Vertex, 4>& corners) {
-    if (material != m_material || m_vertices.size() == kMostQuads * 4) {
-        flush();
+    if (m_vertices.size() == kMostQuads * 4) flush();
+    if (m_runs.empty() || material != m_material || m_bitsToClear) {
         m_material = material;
+        m_runs.push_back({material, std::exchange(m_bitsToClear, 0)});
     }
+    ++m_runs.back().quads;
     m_vertices.insert(m_vertices.end(), corners.begin(), corners.end());
 }
 
 void QuadBatch::flush() {
-    if (m_vertices.empty()) return;
-    applyMaterial();
+    if (m_runs.empty()) return;
     glBufferData(GL_ARRAY_BUFFER, m_vertices.size() * sizeof(Vertex), m_vertices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, m_vertices.size() / 4 * std::size(kQuadIndices), GL_UNSIGNED_SHORT,
-                   nullptr);
+    std::size_t firstQuad = 0;
+    for (const auto& [material, bitsToClear, quads] : m_runs) {
+        if (bitsToClear) clearStencilBits(bitsToClear);
+        apply(material);
+        glDrawElements(GL_TRIANGLES, quads * std::size(kQuadIndices), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstQuad * sizeof kQuadIndices));
+        firstQuad += quads;
+    }
+    m_drawCalls += m_runs.size();
+    m_runs.clear();
     m_vertices.clear();
-    ++m_drawCalls;
 }
 
-void QuadBatch::clearStencil(GLuint bits) {
-    flush();
-    glDisable(GL_SCISSOR_TEST);
-    glStencilMask(bits);
-    glClear(GL_STENCIL_BUFFER_BIT);
-}
-
-void QuadBatch::applyMaterial() const {
-    const auto& [clip, texture, blends, maskBit, maskThreshold] = m_material;
+void QuadBatch::apply(const Material& material) const {
+    const auto& [clip, texture, blends, maskBit, maskThreshold] = material;
     glUseProgram(maskBit ? m_maskProgram : m_colorProgram);
     if (maskBit) glUniform1f(glGetUniformLocation(m_maskProgram, "u_threshold"), maskThreshold);
     glBindTexture(GL_TEXTURE_2D, texture);

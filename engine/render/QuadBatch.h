@@ -1,4 +1,5 @@
-// Gathers quads and hands them to OpenGL in one call, for as long as they are drawn the same way.
+// Gathers a frame's quads into runs that are drawn the same way, and hands them to OpenGL in one
+// upload and a call for each run.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -61,19 +62,29 @@ public:
     // Clears the whole window.
     void beginFrame(Size window);
     void add(const Material& material, const std::array<Vertex, 4>& corners);
+    // Takes effect before the next quad.
+    void clearStencil(GLuint bits) { m_bitsToClear |= bits; }
     void flush();
-    void clearStencil(GLuint bits);
 
+    // That of the latest quad.
     const Material& material() const { return m_material; }
     int drawCalls() const { return m_drawCalls; }
 
 private:
-    void applyMaterial() const;
+    struct Run {
+        Material material;
+        GLuint bitsToClear;
+        std::size_t quads = 0;
+    };
+
+    void apply(const Material& material) const;
 
     GLuint m_colorProgram;
     GLuint m_maskProgram;
     std::array<GLuint, 2> m_buffers{};
     Material m_material;
+    GLuint m_bitsToClear = 0;
+    std::vector<Run> m_runs;
     std::vector<Vertex> m_vertices;
     int m_drawCalls = 0;
 };

@@ -39,6 +39,11 @@ Renderer::Renderer()
       m_white({1, 1}, [] { return Bitmap(1, 1, kWhite); }) {}
 
 void Renderer::drawFrame(Size window, Rect view) {
+    batchFrame(window, view);
+    submitFrame();
+}
+
+void Renderer::batchFrame(Size window, Rect view) {
     m_toPixels = placement(view.origin, 0, view.size.at(1, 1) / windowSize().at(1, 1));
     const Bounds bounds = toWholePixels({view.origin, view.origin + view.size.at(1, 1)});
     Clip wholeView{.bounds = bounds, .region = ClipRegion{bounds}};
@@ -47,6 +52,9 @@ void Renderer::drawFrame(Size window, Rect view) {
     m_batch.beginFrame(window);
     stage().render(*this);
     m_clip = nullptr;
+}
+
+void Renderer::submitFrame() {
     m_batch.flush();
     m_textures.endFrame();
 }

@@ -14,6 +14,10 @@ public:
 
     // The stage fills `view`, and the rest of the window is black. Both are in pixels.
     void drawFrame(Size window, Rect view);
+    // Its two halves, which can be timed apart: the engine's work, and the driver's.
+    void batchFrame(Size window, Rect view);
+    void submitFrame();
+
     int drawCalls() const { return m_batch.drawCalls(); }
     std::size_t textureBytes() const { return m_textures.bytes(); }
 

@@ -25,7 +25,7 @@ public:
         return glm::ivec2(0, top);
     }
 
-    void clear() { m_shelves.clear(); }
+    int side() const { return m_side; }
 
 private:
     struct Shelf {

@@ -1,12 +1,15 @@
 #include "engine/render/Textures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
 
 // Just short of a power of two, whose rows would all compete for the same lines of a cache.
 constexpr int kAtlasSide = 4080;
+// Clearing that much memory would hold up the launch, so the first screens get a small atlas.
+constexpr int kFirstAtlasSide = 1020;
 constexpr float kLargestSharedSide = 1100;
 constexpr float kLargestSharedArea = 400'000;
 constexpr std::uint64_t kFramesUntilUnused = 60 * 120;
@@ -16,6 +19,10 @@ int longestTextureSide() {
     GLint side = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
     return side;
+}
+
+std::size_t bytesOf(int width, int height) {
+    return sizeof(Color) * width * height;
 }
 
 GLuint createTexture(int width, int height, const Color* pixels) {
@@ -32,12 +39,9 @@ GLuint createTexture(int width, int height, const Color* pixels) {
 }  // namespace
 
 Textures::Textures(std::function<void()> beforeReuse)
-    : m_beforeReuse(std::move(beforeReuse)),
-      m_longestSide(longestTextureSide()),
-      m_atlasSide(std::min(kAtlasSide, m_longestSide)),
-      m_atlas(createTexture(m_atlasSide, m_atlasSide, nullptr)),
-      m_packer(m_atlasSide),
-      m_bytes(sizeof(Color) * m_atlasSide * m_atlasSide) {}
+    : m_beforeReuse(std::move(beforeReuse)), m_longestSide(longestTextureSide()) {
+    startAtlas(kFirstAtlasSide);
+}
 
 Textures::~Textures() {
     for (const auto& [version, place] : m_places) {
@@ -49,6 +53,22 @@ Textures::~Textures() {
 bool Textures::isLarge(Size size) {
     return std::max(size.width, size.height) > kLargestSharedSide ||
            size.width * size.height > kLargestSharedArea;
+}
+
+// Starting afresh sheds what past scenes left behind; the rest returns as it is drawn.
+void Textures::startAtlas(int side) {
+    side = std::min(side, m_longestSide);
+    std::erase_if(m_places, [](const auto& entry) { return entry.second.ownBytes == 0; });
+    const int oldSide = std::exchange(m_packer, ShelfPacker(side)).side();
+    if (side == oldSide) return;
+    glDeleteTextures(1, &m_atlas);
+    makeRoomFor(bytesOf(side, side) - bytesOf(oldSide, oldSide));
+    m_atlas = createTexture(side, side, nullptr);
+}
+
+void Textures::makeRoomFor(std::size_t bytes) {
+    m_bytes += bytes;
+    while (m_bytes > kMostBytes && dropOldest(m_frame + 1)) continue;
 }
 
 const Textures::Place& Textures::place(const ImageVersion& version) {
@@ -79,24 +99,21 @@ Textures::Place Textures::putInAtlas(const Bitmap& bitmap) {
     const Bitmap framed = bitmap.region(-1, -1, bitmap.width() + 2, bitmap.height() + 2);
     auto corner = m_packer.reserve(framed.width(), framed.height());
     if (!corner) {
-        // Starting afresh sheds what past scenes left behind; the rest returns as it is drawn.
         m_beforeReuse();
-        std::erase_if(m_places, [](const auto& entry) { return entry.second.ownBytes == 0; });
-        m_packer.clear();
+        startAtlas(kAtlasSide);
         corner = m_packer.reserve(framed.width(), framed.height());
     }
     if (!corner) return putOnItsOwn(bitmap);
     glBindTexture(GL_TEXTURE_2D, m_atlas);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, framed.width(), framed.height(),
                     GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
-    const Vec2 perPixel(1.f / m_atlasSide);
+    const Vec2 perPixel(1.f / m_packer.side());
     return {m_atlas, Vec2(*corner + 1) * perPixel, perPixel};
 }
 
 Textures::Place Textures::putOnItsOwn(const Bitmap& bitmap) {
-    const std::size_t bytes = sizeof(Color) * bitmap.width() * bitmap.height();
-    m_bytes += bytes;
-    while (m_bytes > kMostBytes && dropOldest(m_frame + 1)) continue;
+    const std::size_t bytes = bytesOf(bitmap.width(), bitmap.height());
+    makeRoomFor(bytes);
     return {.texture = createTexture(bitmap.width(), bitmap.height(), bitmap.data()),
             .perPixel = 1.f / Vec2(bitmap.width(), bitmap.height()),
             .ownBytes = bytes};

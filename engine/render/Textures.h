@@ -51,6 +51,8 @@ private:
         }
     };
 
+    void startAtlas(int side);
+    void makeRoomFor(std::size_t bytes);
     Place upload(const ImageVersion& version);
     Place putInAtlas(const Bitmap& bitmap);
     Place putOnItsOwn(const Bitmap& bitmap);
@@ -59,10 +61,9 @@ private:
 
     std::function<void()> m_beforeReuse;
     int m_longestSide;
-    int m_atlasSide;
-    GLuint m_atlas;
-    ShelfPacker m_packer;
-    std::size_t m_bytes;
+    GLuint m_atlas = 0;
+    ShelfPacker m_packer{0};
+    std::size_t m_bytes = 0;
     std::uint64_t m_frame = 0;
     std::unordered_map<ImageVersion, Place, Hash> m_places;
 };

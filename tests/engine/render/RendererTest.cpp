@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/MaskedSprite.h"
 #include "engine/scene/ProgressBar.h"
 #include "tests/engine/DrawingTest.h"
 
@@ -37,6 +38,56 @@ TEST_F(RendererTest, CoversAddsAndGreysInOneCall) {
     EXPECT_THAT(shot.at({200, 100}), IsAbout(Color{128, 0, 200}));
     EXPECT_THAT(shot.at({300, 100}), IsAbout(Color{38, 38, 138}));
     EXPECT_THAT(shot.at({400, 100}), IsAbout(Color{64, 0, 150}));
+    EXPECT_EQ(shot.drawCalls, 1);
+}
+
+TEST_F(RendererTest, ChildrenDrawByZThenByArrivalAndANegativeZLiesBehindTheParent) {
+    Node* parent = scene->add(box(kWhite, {{0, 0}, {300, 100}}));
+    parent->add(box(kRed, {{0, 0}, {100, 100}}), 1);
+    parent->add(box(kBlue, {{0, 0}, {200, 100}}));
+    parent->add(box(kGreen, {{0, 0}, {200, 100}}));
+    parent->add(box(kBlue, {{0, 0}, {400, 100}}), -1);
+
+    const Snapshot shot = look();
+    EXPECT_THAT(
+        (std::array{shot.at({50, 50}), shot.at({150, 50}), shot.at({250, 50}), shot.at({350, 50})}),
+        testing::ElementsAre(kRed, kGreen, kWhite, kBlue));
+}
+
+TEST_F(RendererTest, OpacityAndColourReachTheChildrenOnlyWhenTheyCascade) {
+    Node* parent = scene->add(Node::create());
+    parent->add(box(kWhite, {{0, 0}, {100, 100}}));
+    parent->setColor(kRed);
+    parent->setOpacity(128);
+    EXPECT_EQ(look().at({50, 50}), kWhite);
+    parent->setCascadeOpacity(true);
+    EXPECT_THAT(look().at({50, 50}), IsAbout(Color{128, 128, 128}));
+    parent->setCascadeColor(true);
+    EXPECT_THAT(look().at({50, 50}), IsAbout(Color{128, 0, 0}));
+}
+
+TEST_F(RendererTest, ATurnedCardNarrowsAndThenShowsItsMirrorImage) {
+    paint("card.png", 200, 20, [](int x, int) { return x < 100 ? kRed : kGreen; });
+    Node* card = scene->add(Sprite::create("card.png"), 0, {300, 100});
+    card->run(turnBy(3, 180));
+    wait(1);
+    EXPECT_EQ(look().at({255, 100}), kRed);
+    EXPECT_EQ(look().at({245, 100}), kBlack);
+    wait(2);
+    EXPECT_EQ(look().at({205, 100}), kGreen);
+}
+
+TEST_F(RendererTest, MaskedSpritesKeepToTheirScaledMaskAndShareOneCall) {
+    paint("light.png", 100, 100, kRed);
+    paint("corner.png", 100, 100, [](int x, int y) { return x < 50 && y < 50 ? kBlue : kClear; });
+    scene->add(MaskedSprite::create("light.png", "corner.png"), 0, {100, 100});
+    scene->add(MaskedSprite::create("light.png", "corner.png", 0.5f), 0, {300, 100});
+    scene->add(MaskedSprite::create("light.png", "missing.png"), 0, {500, 100});
+
+    const Snapshot shot = look();
+    EXPECT_EQ(pixelsOf(shot, kRed).size(), 50 * 50 + 25 * 25);
+    EXPECT_EQ(shot.at({55, 145}), kRed);
+    EXPECT_EQ(shot.at({280, 120}), kRed);
     EXPECT_EQ(shot.drawCalls, 1);
 }
 
