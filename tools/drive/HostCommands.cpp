@@ -12,7 +12,7 @@ template <class Variant>
 Variant valueOf(const std::string& text) {
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number_integer()) return json.get<int>();
+    if (json.is_number_integer() && json == json.get<int>()) return json.get<int>();
     if (json.is_string()) return json.get<std::string>();
     throw Refusal("not a JSON bool, int or text: " + text);
 }
