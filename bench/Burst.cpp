@@ -1,0 +1,57 @@
+// The busiest turn there is: a colour bomb swapped with a bomb on a full board of 9 x 11. Each of
+// its frames is followed by one of the bare loop, so that whatever else the machine does hits both.
+#include "bench/BareLoop.h"
+#include "bench/Bench.h"
+
+namespace bench {
+namespace {
+
+constexpr int kBurstLevel = 5;  // bench/levels has a file for it
+constexpr Cell kColourBomb{4, 5}, kBomb{5, 5};
+
+struct Frames {
+    std::vector<double> engine, whole, bare, drawCalls;
+};
+
+void playBurst(const BareLoop& bareLoop, Frames& frames) {
+    const GameKernel& board = drive::openLevel(game(), kBurstLevel);
+    drive::settle(game());
+    drawFrame();
+    drive::swapCells(game(), kColourBomb, kBomb);
+    if (board.takesMove()) throw drive::Refusal("the swap starts no turn");
+    while (!board.takesMove()) {
+        frames.whole.push_back(millisecondsOf(Clock::Wall, [&] {
+            frames.engine.push_back(millisecondsOf(Clock::ThisThread, [] {
+                game().frame();
+                batchFrame();
+            }));
+            finishFrame();
+        }));
+        frames.drawCalls.push_back(renderer().drawCalls());
+        frames.bare.push_back(millisecondsOf(Clock::Wall, [&] { bareLoop.drawFrame(); }));
+    }
+}
+
+}  // namespace
+
+void burst(benchmark::State& state) {
+    game();
+    drawFrame();
+    const BareLoop bareLoop;
+    Frames first, frames;
+    playBurst(bareLoop, first);
+    for (auto _ : state) playBurst(bareLoop, frames);
+
+    const double whole = median(frames.whole), bare = median(frames.bare);
+    atMost(state, 2,
+           {"burst: update and batching, 99th percentile", percentile(frames.engine, 99), "ms"});
+    note(state, {"  at the median", median(frames.engine), "ms"});
+    note(state,
+         {"  at worst, while it first loads its pictures", percentile(first.engine, 100), "ms"});
+    atMost(state, 2.5, {"burst: whole frame against the bare loop, medians", whole / bare, "x"});
+    note(state, {"  the whole frame", whole, "ms"});
+    note(state, {"  the bare loop", bare, "ms"});
+    note(state, {"burst: draw calls, peak", percentile(frames.drawCalls, 100)});
+}
+
+}  // namespace bench
