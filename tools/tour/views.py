@@ -26,6 +26,11 @@ def playing(level, track="level"):
     return f"launch; {track} {level}; settle"
 
 
+def played_a_little(level, track="level"):
+    """Waits until the targets have flown, but not until the hint comes."""
+    return f"{playing(level, track)}; moves 2; wait 0.5; settle; wait 2.5"
+
+
 def winning(level, track="level"):
     return f"{playing(level, track)}; limit 200; autoplay; limit 4"
 
@@ -167,7 +172,7 @@ def level_flow():
     yield View("level-bonus", "tap_skip", f"{winning(11)}; until tap_skip; wait 1", 11)
     yield View("level-won", "WinLayer", f"{winning(11)}; until WinLayer; wait 3.5", 11)
     yield View("level-rate", "RateLayer", f"{winning(20)}; until RateLayer; wait 2", 20)
-    yield View("hard-board", "HardGame", f"{playing(4, 'hard')}; moves 2; settle")
+    yield View("hard-board", "HardGame", played_a_little(4, "hard"))
     yield View("hard-won", "HardWinLayer", f"{winning(1, 'hard')}; until HardWinLayer; wait 3.5")
 
 
@@ -189,10 +194,9 @@ def mechanics():
                                       re.MULTILINE):
             if int(level) > 1:
                 yield View(f"board-{name.replace('_', '-')}", "GameKernel",
-                           f"{playing(level)}; moves 2; wait 0.5; settle", int(level))
+                           played_a_little(level), int(level))
     for level in (777, 1400, 1999):
-        yield View(f"board-{level}", "GameKernel", f"{playing(level)}; moves 3; wait 0.5; settle",
-                   level)
+        yield View(f"board-{level}", "GameKernel", played_a_little(level), level)
 
 
 VIEWS = [view for family in (scenes, map_pages, map_guides, map_popups, rewards, dormant,
