@@ -60,9 +60,7 @@ def map_pages():
     yield View("home-rank", "MainLayer", MAP, 2001, {"_ranklevel": 37}, RANK)
     store = taps("shopbtn")
     yield View("page-store", "ShopLayer", store)
-    for page in (2, 3):
-        scrolls = "; drag 300 300 300 1100; wait 2" * (page - 1) ** 2
-        yield View(f"page-store-{page}", "ShopLayer", store + scrolls)
+    yield View("page-store-coins", "ShopLayer", store + "; drag 300 450 300 1100; wait 2" * 3)
     yield View("page-lives", "TiLiLayer", taps("lifebtn"))
     yield View("page-lives-empty", "TiLiLayer", taps("lifebtn"), save={"_lifelist": ""})
     yield View("page-pet", "pet", taps("petbtn"), save=HATS)
@@ -139,8 +137,8 @@ def rewards():
                    save={"_christmastargetnum": bells, "_christmasgetnum": 2})
     yield View("event-gifts", "FreeRewardLayer", taps("Button_freereward"),
                keys=cycle | {"christmas_free_gift": TODAY}, save={"_freerewardindex": 2})
-    yield View("reward-purchase", "x2",
-               taps("Button_pay2", "bg/Button_1") + "; callback buy 1 7; wait 0.6")
+    yield View("reward-purchase", "watch_rew1",
+               taps("Button_pay2", "bg/Button_1") + "; callback buy 1 7; wait 1")
 
 
 def dormant():
@@ -161,6 +159,7 @@ def level_flow():
     yield View("level-paused", "SetLayer", taps("pause", start=board))
     yield View("level-quit", "quitbg", taps("pause", "Button_x", start=board))
     yield View("level-last-moves", "GameKernel", f"{board}; limit 6; moves 1; settle; wait 1")
+    yield View("level-propeller", "GameKernel", played_a_little(1400), 1400, HATS)
     yield View("level-revive", "Button_pay", losing(64))
     out_of_moves = taps("Button_x", start=losing(64))
     yield View("level-out-of-moves", "Button_3", out_of_moves)
@@ -195,7 +194,7 @@ def mechanics():
             if int(level) > 1:
                 yield View(f"board-{name.replace('_', '-')}", "GameKernel",
                            played_a_little(level), int(level))
-    for level in (777, 1400, 1999):
+    for level in (777, 1999):
         yield View(f"board-{level}", "GameKernel", played_a_little(level), level)
 
 
