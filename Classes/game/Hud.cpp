@@ -17,6 +17,8 @@ constexpr int kBackdrops = 3;
 constexpr int kBackdropZ = -10;
 constexpr int kBannerZ = -5;
 constexpr int kMascotZ = -4;
+// It sits at the front of the ledge, which leaves room above for its ears and a hat.
+constexpr Vec2 kMascotSeat{0, -52};
 constexpr float kToolBarHalfHeight = 75;
 constexpr int kLowestBannerWithTitle = 60;
 
@@ -67,6 +69,7 @@ void GameKernel::initMascot() {
     m_mascot->add(Sprite::create("game/cushion.png"), -1);
     const auto [narrower, wider] = std::minmax(m_visSize.width, kDesignSize.width);
     m_mascot->setScale(narrower / wider * (1 - bannerHeight() / kDesignSize.height));
+    m_mascot->setOffset(kMascotSeat);
     dressFoxAsChosen(m_mascot);
 }
 

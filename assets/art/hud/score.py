@@ -58,10 +58,11 @@ def ledge():
 
 
 def cushion():
-    """The mascot's seat, which reaches down to the ledge from the picture's middle."""
+    """The mascot's feet are at the picture's middle."""
     pillow = path("M-92 -12 Q0 -24 92 -12 Q104 10 98 36 Q0 48 -98 36 Q-104 10 -92 -12 Z")
     piping = path("M-101 14 Q0 30 101 14").stroke(GOLD.base, 3, dash=(7, 6))
-    return ground_shadow(220).at(0, 36) + shaded(pillow, SKY, edge=2, inside=piping)
+    seat = ground_shadow(220).at(0, 36) + shaded(pillow, SKY, edge=2, inside=piping)
+    return seat.scaled(1, 0.74).at(0, -10)
 
 
 def assets():
