@@ -33,7 +33,7 @@ def _pages():
         "PageView_1", PAGE,
         _page(SKY, glints + moves.scaled(2.2), "So close! Play on\nwith 3 more moves."),
         _page(NIGHT, streak, "If you give up, you lose\nyour win streak!", visible=False),
-        _page(PURPLE, glints + with_bomb, "Play on with 3 more moves\nand a rainbow bomb!"),
+        _page(PURPLE, glints + with_bomb, "Play on with 3 more moves\nand a colour bomb!"),
         at=(0, 96), touch=False)
 
 

@@ -82,7 +82,7 @@ def _right_column():
         "node_right", 1,
         _chest_button("Button_star", "baoxiang1", STAR_CHEST, "StarChest", "Star Chest", progress),
         (button("Button_mi", Picture(None, *SIDE_BUTTON, ad_slot)),
-         _side_button("Button_task", CYAN, emblems.checklist(), words="Tasks"),
+         _side_button("Button_task", CYAN, emblems.checklist(), words="Quests"),
          _side_button("Button_pay", RED, emblems.timed_gift(), image("tag", _tag(RED), at=TAG_AT),
                       _tag_text("time", "59:59", RED, at=(0, -39))),
          _side_button("Button_pay2", GOLD, emblems.bargain(), words="Sale"),

@@ -66,7 +66,8 @@ def _offers():
                 button("Button_7.99", ui.button(240, 80, ui.MONEY, "$7.99"), at=(0, -22)),
                 image("coins", small, at=(0, -172), enter="right"),
                 button("Button_0.99", ui.button(200, 80, ui.MONEY, "$0.99"), at=(148, -168)),
-                skeleton("twinkles", "twinkles", "idle", at=(0, 110)), corner_at=(360, 606))
+                skeleton("twinkles", "twinkles", "idle", at=(0, 90), scale=(1, 0.6)),
+                corner_at=(360, 606))
 
 
 def _settings():

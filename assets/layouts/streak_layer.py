@@ -44,7 +44,7 @@ def assets():
     yield Layout("csb/LiansLayer.csb", image(
         "bg", ui.panel(*PANEL), image("stage", stage, at=(0, GAUGE_AT[1])),
         title("Win Streak", PANEL),
-        text("rule", "Keep winning to start with free sweets!", 27, at=(0, 372), fit=550),
+        text("rule", "Keep winning to start with free candies!", 27, at=(0, 372), fit=550),
         image("trail", trail, at=GAUGE_AT),
         image("jingdu", ui.bar_track(*GAUGE, GOLD).rotated(-90), at=GAUGE_AT),
         bar("LoadingBar", Picture(None, *GAUGE, ui.bar_fill(*GAUGE)), at=GAUGE_AT, rotation=-90,

@@ -2,18 +2,17 @@
 
 from animations.board.motion import blink_on, light, scatter, swell
 from art.board.biscuits import COCOA
-from art.board.lights import flare, glow, shock_ring, streak
+from art.board.lights import flare, shock_ring, streak
 from art.board.parts import scalloped
-from art.kit import CREAM, GOLD, YELLOW, FrameAnimation, shaded, star
+from art.kit import CREAM, GOLD, YELLOW, FrameAnimation, circle, shaded, star
 
 
 def _collect():
+    """Many play at once on a target, so the middle stays clear for its picture and its count."""
     rig = FrameAnimation("collect")
-    rig.part("ring", shock_ring(64, GOLD))
-    stars = scatter(rig, "star", [shaded(star(12), YELLOW)] * 8, 0, 0.2, 72)
-    light(rig, "flash", glow(56, YELLOW.light))
-    rig.animate("animation", 0.2, stars, swell("ring", 0, 0.2, 0.4, 1.1),
-                swell("flash", 0, 0.2, 0.7, 1.2))
+    rig.part("ring", circle(60).stroke(YELLOW.light, 3).glowing(GOLD.base, 2))
+    stars = scatter(rig, "star", [shaded(star(8), YELLOW)] * 7, 0, 0.2, 96)
+    rig.animate("animation", 0.2, stars, swell("ring", 0, 0.2, 0.7, 1.2, opacity=200))
     return rig
 
 

@@ -6,7 +6,7 @@ from art.board.sweets import candy
 from art.kit import (CREAM, RED, WHITE, WOOD, Hue, ellipse, group, line, path, pattern, rect,
                      regular, shaded, tube)
 
-COMB = Hue("#FFD75E", "#E39A14", "#AD5F08", "#6E3805")  # Darker than a yellow or orange sweet.
+COMB = Hue("#FFE27A", "#F5AE1C", "#C8780A", "#6E3805")  # Darker than a yellow sweet.
 _JAR = path("M-19 -20 H19 C21 -12 31 -10 31 8 C31 26 24 33 12 33 H-12 C-24 33 -31 26 -31 8 "
             "C-31 -10 -21 -12 -19 -20 Z")
 

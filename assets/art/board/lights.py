@@ -55,7 +55,9 @@ def _beam():
 
 
 def assets():
-    sheen = rect(100, 100).fill(radial(WHITE, (0.6, alpha(WHITE, 0.9)), alpha(YELLOW.light, 0.6)))
+    # Faint enough for a hinted sweet to keep its colour.
+    sheen = rect(100, 100).fill(radial(alpha(WHITE, 0.75), (0.6, alpha(YELLOW.light, 0.4)),
+                                       alpha(YELLOW.light, 0.3)))
     yield Picture("grade/guang_4.png", 100, 100, sheen)
     yield Picture("game/colorline.png", 36, BEAM_LENGTH, _beam())
     yield Picture("lizi/r.png", 96, 96, shock_ring(34, YELLOW) + flare(47))

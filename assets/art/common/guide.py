@@ -1,14 +1,29 @@
 """The speech panel of the guides, and the shapes that cut holes in their shade."""
 
-from art.kit import WHITE, YELLOW, Picture, rect, star, ui
+from art.board.sweets import sweet
+from art.fox import portrait
+from art.kit import PINK, SKY, WHITE, YELLOW, Picture, circle, group, rect, shaded, ui
 
 CELL = 78
 SPOTLIGHT = rect(92, 92, 36)
 
 
+def _icing():
+    """A band along the foot of the panel, with sweets sunk into it."""
+    band = rect(680, 40).at(0, 122)
+    for x in range(-320, 321, 40):
+        band += circle(22).at(x, 118)
+    sweets = group(sweet(kind).scaled(size).rotated(turn).at(x, y)
+                   for kind, size, turn, x, y in ((3, 0.56, -16, -292, 88), (1, 0.44, 12, -254, 98),
+                                                  (4, 0.56, 14, 294, 86), (5, 0.42, -14, 258, 99)))
+    return band.stroke(PINK.dark, 3) + band.fill(PINK.light) + sweets
+
+
 def _speech_panel():
-    corner_stars = star(11).at(298, 94).mirrored().fill("#F3D3A0")
-    return ui.panel(670, 262, radius=54, inside=corner_stars + corner_stars.scaled(1, -1))
+    """The fox speaks from its top edge. The words are the game's, and fill its width."""
+    light = ui.rays(420, WHITE, 16).faded(0.7).at(0, -120)
+    speaker = shaded(circle(50), SKY, 3).shadowed(4, 3, 0.3) + portrait().scaled(0.6).at(0, 6)
+    return ui.panel(670, 262, radius=54, inside=light + _icing()) + speaker.at(0, -116)
 
 
 def assets():

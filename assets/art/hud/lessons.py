@@ -33,7 +33,7 @@ LESSONS = {
     1: (("rroR",), LEFT, three_popping(), "Swap to match 3!"),
     2: (("b.", "oB", "b.", "b."), LEFT, striped(4), "Match 4 for a striped candy!"),
     3: (("..g.", "..g.", "ggoG"), LEFT, bomb(5), "Match an L or a T for a bomb!"),
-    4: (("p.", "p.", "oP", "p.", "p."), LEFT, colour_bomb(), "Match 5 for a rainbow bomb!"),
+    4: (("p.", "p.", "oP", "p.", "p."), LEFT, colour_bomb(), "Match 5 for a colour bomb!"),
     7: ((".Y", "yr", "yy"), DOWN, comet(), "Match a square for a comet!"),
     16: (("S", "x"), DOWN, cross_blast(), "Swap two specials for a big blast!"),
 }
@@ -67,9 +67,9 @@ def lesson(rows, direction, outcome, words):
     first, rest = words.split(" for ") if " for " in words else (words, "")
     text = f"{first}\nfor {rest}" if rest else first
     return group(cells(rows, direction).at(-165, 0),
-                 arrow(CARAMEL, 44, 11).rotated(90).at(20, -42),
-                 (ui.glow(58, WHITE) + outcome.scaled(1.2)).at(140, -44),
-                 lettering(text, 30, INK, fit=310).at(130, 58))
+                 arrow(CARAMEL, 44, 11).rotated(90).at(30, -30),
+                 (ui.glow(58, WHITE) + outcome.scaled(1.2)).at(150, -46),
+                 lettering(text, 30, INK, fit=310).at(130, 44))
 
 
 def assets():

@@ -22,7 +22,7 @@ def _intro(title, colour, exhibit, words):
                  ui.showcase(500, 260, colour, inside=exhibit).at(0, -112),
                  ui.sparkles((-120, -190, 18), (136, -176, 14), (190, -50, 11)),
                  lettering(words, 32, INK, fit=500).at(0, 84),
-                 ui.ribbon(420, title, colour, 92).at(0, -312))
+                 ui.ribbon(480, title, colour, 92).at(0, -322))
 
 
 def assets():

@@ -37,7 +37,7 @@ def _post():
 
 
 def assets():
-    yield Picture.fitted("pet/unlock.png", _pet_locked())
+    yield Picture.fitted("pet/unlock.png", _pet_locked().at(0, -70))  # clear of a banner
     yield Picture.fitted("level/wait.png", _coming_soon())
     yield Picture.fitted("level/Dressing.png", ui.ribbon(440, "Dressing"))
     yield Picture("level/tiao11.png", 20, 1280, _post())
