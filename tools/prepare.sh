@@ -12,17 +12,18 @@ missing_packages() {
     local installed
     installed=$(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n' |
         sed -n 's/^installed //p')
-    sed 's/#.*//' "$root/tools/packages.txt" | xargs printf '%s\n' |
+    sed 's/#.*//' "$root/tools/packages.txt" | xargs printf '%s\n' "$@" |
         grep -vxFf <(echo "$installed") || true
 }
 
+# install_packages [PACKAGE...]: those of packages.txt, and these.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: see tools/packages.txt for what has to be installed." >&2
         return
     fi
     local missing apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=300)
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
     if ((EUID != 0)); then
         command -v sudo >/dev/null || fail "Install these as root first: ${missing[*]}"

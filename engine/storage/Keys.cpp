@@ -17,6 +17,8 @@ constexpr int kBusyMilliseconds = 200;
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS keys (name TEXT PRIMARY KEY, kind INTEGER, value) WITHOUT ROWID";
+// A full disk has no room for the index of SQLite's log, and the log may hold the newest values.
+constexpr const char* kWithoutSharedMemory = "PRAGMA locking_mode = EXCLUSIVE";
 
 // As stored in the column `kind`; the order is that of Value's alternatives.
 enum Kind { kBool, kInt, kText };
@@ -76,6 +78,7 @@ public:
             }
             result = load(path);
         }
+        if (result != SQLITE_OK) result = load(path, kWithoutSharedMemory);
         if (result == SQLITE_OK) return;
         logLine("cannot open %s: %s; changes will not be saved", path.c_str(),
                 sqlite3_errstr(result));
@@ -136,8 +139,9 @@ private:
         return result;
     }
 
-    int load(const std::string& path) {
+    int load(const std::string& path, const char* mode = "") {
         int result = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (result == SQLITE_OK) result = run(mode);
         if (result == SQLITE_OK) result = run(kSetUp);
         if (result == SQLITE_OK) result = readAll();
         if (result == SQLITE_OK) {

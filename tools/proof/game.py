@@ -2,6 +2,7 @@
 
 import json
 import os
+import select
 import sqlite3
 import subprocess
 import tempfile
@@ -44,6 +45,9 @@ class Game:
     def send(self, command):
         """Starts a command without waiting for its answer."""
         print(command, file=self.process.stdin, flush=True)
+
+    def has_answered(self):
+        return bool(select.select([self.process.stdout], [], [], 0)[0])
 
     def do(self, *commands):
         """Runs the commands, and returns the last one's answer."""
