@@ -1,7 +1,5 @@
 #include "Classes/sdk/FBLoginLink.h"
 
-#include <climits>
-
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/sdk/FacebookMgr.h"
 #include "Classes/sdk/SDKUtil.h"
@@ -9,6 +7,7 @@
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/PropSystem.h"
+#include "Classes/utils/SavedNumber.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "Classes/utils/StoreKeys.h"
 #include "engine/storage/Document.h"
@@ -24,26 +23,24 @@ constexpr int kRewardZ = 21;
 
 void takePurse(const Document& cloud) {
     PropSystem* props = PropSystem::getInstance();
-    props->money = std::max(cloud.getInt("_money"), 0);
+    props->money = savedNumber(cloud, "_money");
     for (int i = 0; i < PropSystem::kToolsPerFamily; ++i) {
-        props->tool(i) = cloud.getInt(format("_tool%d", i + 1), DataManager::kNeverOwned);
-        props->outTool(i) = cloud.getInt(format("_outtool%d", i + 1), DataManager::kNeverOwned);
+        props->tool(i) = savedNumber(cloud, format("_tool%d", i + 1), DataManager::kNeverOwned);
+        props->outTool(i) =
+            savedNumber(cloud, format("_outtool%d", i + 1), DataManager::kNeverOwned);
     }
 }
 
 void takeProgress(const Document& cloud) {
-    const auto atLeast = [&](int least, const char* name) {
-        return std::max(cloud.getInt(name, least), least);
-    };
     DataManager* data = DataManager::getInstance();
-    data->setMaxLv(kNormalMode, atLeast(1, "_maxLevel"));
-    data->setMaxLv(kHardMode, atLeast(1, "_hardlevel"));
-    data->setMaxLv(kRankMode, atLeast(1, "_ranklevel"));
-    data->setMaxIntimacy(atLeast(0, "_maxintimacy") - data->getMaxIntimacy());
-    data->setBoxChest(kLevelChest, atLeast(0, "_boxoflevel"));
-    data->setBoxChest(kStarChest, atLeast(0, "_boxofstar"));
-    data->setMaxStar(atLeast(0, "_maxstar"));
-    data->setCompleteLevel(atLeast(0, "_comlevel"));
+    data->setMaxLv(kNormalMode, savedNumber(cloud, "_maxLevel", 1));
+    data->setMaxLv(kHardMode, savedNumber(cloud, "_hardlevel", 1));
+    data->setMaxLv(kRankMode, savedNumber(cloud, "_ranklevel", 1));
+    data->setMaxIntimacy(savedNumber(cloud, "_maxintimacy") - data->getMaxIntimacy());
+    data->setBoxChest(kLevelChest, savedNumber(cloud, "_boxoflevel"));
+    data->setBoxChest(kStarChest, savedNumber(cloud, "_boxofstar"));
+    data->setMaxStar(savedNumber(cloud, "_maxstar"));
+    data->setCompleteLevel(savedNumber(cloud, "_comlevel"));
 }
 
 // Calls `take` with the position and the value of each digit of at least `least`.
@@ -137,8 +134,7 @@ void FBLoginLink::reward() {
     logLine("get 200 coin!");
     key::loginRewardDue.set(false);
     showReward();
-    const int saved = std::min(DataManager::getInstance()->getMoney(), INT_MAX - kLoginCoins);
-    PropSystem::getInstance()->money = saved + kLoginCoins;
+    PropSystem::getInstance()->money = DataManager::getInstance()->getMoney() + kLoginCoins;
     PropSystem::getInstance()->SaveData();
 }
 

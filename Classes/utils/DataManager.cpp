@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Classes/utils/SavedNumber.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Document.h"
 #include "engine/storage/Files.h"
@@ -122,7 +123,9 @@ DataManager* DataManager::getInstance() {
 void DataManager::init() {
     m_path = files::writableFolder() + "data.dat";
     const Document saved = readDocument(m_path);
-    for (const auto& field : numberFields()) field.value = saved.getInt(field.name, field.fallback);
+    for (const auto& field : numberFields()) {
+        field.value = savedNumber(saved, field.name, field.fallback);
+    }
     for (const auto& field : listFields()) field.digits = readList(saved, field);
 }
 

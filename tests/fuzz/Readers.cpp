@@ -72,6 +72,9 @@ void visitScreens(drive::Driver& game) {
     }
     Reward{.tools = {9, 9, 9}, .outTools = {9, 9, 9}, .coins = 50'000}.grant();
     LevelScene::myLevelScene->add(WinLayer::create())->setData(3, 0);
+    if (DataManager::getInstance()->getMaxStar() < 0 || PropSystem::getInstance()->tool1 < 0) {
+        throw std::logic_error("a count has overflowed");
+    }
     game.show(Hard::createScene());
     hurry(2);
 }
