@@ -35,4 +35,4 @@ def assets():
     yield Picture.fitted("tip1.png", _tip("wink", HEART, 4, striped(HEART),
                                           "Match 4 to clear a whole line!"))
     yield Picture.fitted("tip2.png", _tip("cheer", HEXAGON, 5, colour_bomb(),
-                                          "Match 5 for a color bomb!"))
+                                          "Match 5 for a colour bomb!"))
