@@ -32,7 +32,7 @@ def played_a_little(level, track="level"):
 
 
 def winning(level, track="level"):
-    return f"{playing(level, track)}; limit 200; autoplay; limit 4"
+    return f"{playing(level, track)}; limit 200; autoplay; limit 15"
 
 
 def losing(level):
@@ -42,6 +42,7 @@ def losing(level):
 def scenes():
     yield View("loading", "LoadingScene", "key isStopLoad true; start; wait 2")
     yield View("title", "StartScene", "launch; wait 2")
+    yield View("title-leaving", "scene_cover", "launch; wait 1; tap play; wait 0.9")
     yield View("title-settings", "SetLayer", taps("settings", start="launch; wait 1"))
     yield opened("title-login", "FBLoginLink", "launch")
     yield View("title-login-done", "FBLoginLink",
@@ -99,6 +100,8 @@ def map_popups():
                                   ("sale", "SaleLayer", "Button_pay2"),
                                   ("hard-start", "PlayLayer", "Button_hard", "Button_play")):
         yield View(f"popup-{name}", shows, taps(*buttons))
+    yield View("popup-lives-no-video", "toast",
+               f"host hasVideo false; {taps('lives')}; tap Button_3; wait 0.5")
     yield View("popup-start-early", "PlayLayer", taps("Button_play"), 6)
     yield View("popup-start-streak", "PlayLayer", taps("Button_play", "Button_tool1"), 1888,
                keys={"liansheng_level": 3, "liansheng_now_level": 3})

@@ -23,7 +23,7 @@ KEYS = dict.fromkeys(
      "frist_lim_show", "frist_daily", *(f"grade_{level}" for level in GUIDED_LEVELS)), True)
 KEYS |= {"isOneComeOn1Level": False, "Task_Last_Date": TODAY, "Daily_Get_Times": NOON - 5000,
          "Daily_Reward_Serial_Day": 3, "life": 4, "pig_bank": 1, "pig_bank_num": 1240,
-         "today_pet_video": 3, "isFirstPlayGame": False}
+         "today_pet_video": 3, "intimacylevel": 2, "isFirstPlayGame": False}
 TOOL_LEVELS = (8, 13, 25)
 
 
