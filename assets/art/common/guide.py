@@ -1,8 +1,9 @@
-"""The speech panel of the guides, and the shapes that cut holes in their shade."""
+"""The guides' speech panel, the shapes that cut holes in their shade, and the toast's band."""
 
 from art.board.sweets import sweet
 from art.fox import portrait
-from art.kit import PINK, SKY, WHITE, YELLOW, Picture, circle, group, rect, shaded, ui
+from art.kit import (NIGHT, PINK, SKY, WHITE, YELLOW, Picture, across, alpha, circle, group, rect,
+                     shaded, ui)
 
 CELL = 78
 SPOTLIGHT = rect(92, 92, 36)
@@ -32,3 +33,6 @@ def assets():
     yield Picture("grade/fang.png", 96, 96, SPOTLIGHT.fill(WHITE))
     yield Picture("grade/circle3.png", 128, 128, SPOTLIGHT.stroke(WHITE, 4).glowing(YELLOW.base, 4))
     yield Picture.fitted("grade/grade_bg2.png", _speech_panel())
+    dark, clear = alpha(NIGHT.edge, 0.85), alpha(NIGHT.edge, 0)
+    yield Picture("toast.png", 720, 64,
+                  rect(720, 64).fill(across(clear, (0.2, dark), (0.8, dark), clear)))
