@@ -4,11 +4,12 @@ from art import icons
 from art.flow.props import confetti, counted
 from art.kit import (CREAM, GOLD, PINK, PURPLE, ROSE, SKY, WHITE, YELLOW, Emitter, FOREVER,
                      Particles, Picture, group, lettering, pill, rect, ui)
-from layouts.kit import Layout, bold_text, button, close_button, image, skeleton, title
+from layouts.kit import Layout, bold_text, button, close_button, image, skeleton, text, title
 
-PANEL = (620, 790)
+PANEL = (620, 830)
 DAY = (150, 180)  # as daily/kuang2.png, the frame of the day that is due
 LAST_DAY = (514, 150)
+FOOT_Y = -338  # the video button hides the words that stand there
 OPENS, CLOSES = (0, 40), (50, 70)
 
 
@@ -26,7 +27,7 @@ def _day(number, prize):
     """The game looks for a day's parts directly in the panel."""
     is_last = number == 7
     row, column = divmod(number - 1, 3)
-    x, y = (0, -226) if is_last else (182 * (column - 1), 172 - 204 * row)
+    x, y = (0, -196) if is_last else (182 * (column - 1), 192 - 199 * row)
     width, height = LAST_DAY if is_last else DAY
     colour = PURPLE if is_last else SKY
     face = PINK._replace(base="#FFC4E4") if is_last else SKY._replace(light=WHITE, base="#C4E9FF")
@@ -51,8 +52,8 @@ def assets():
                             size=(20, 42), area=(140, 140), sizes=[0, 1, 0], opacities=[255],
                             spin=80))
     top = PANEL[1] / 2
-    doubled = (ui.button(330, 104, ui.VIDEO, "Claim", icons.video())
-               + ui.discount_tag("x2", 42).at(158, -30))
+    doubled = (ui.button(290, 88, ui.VIDEO, "Claim", icons.video())
+               + ui.discount_tag("x2", 36).at(136, -28))
     yield Layout("csb/daily_layer.csb", image(
         "daily_bang", ui.panel(*PANEL),
         skeleton("fox", "petskin", "animation2", at=(0, top + 22), scale=0.72, z=-1),
@@ -61,9 +62,10 @@ def assets():
                                 icons.gift(PURPLE).rotated(12).scaled(0.9).at(180, 8)),
               at=(0, top + 76), z=-1, enter="rise"),
         title("Daily Reward", PANEL),
-        image("plate", ui.plate(380, 44), at=(0, 312)),
-        bold_text("time", "Your gift is ready!", 28, ROSE.edge, at=(0, 313), fit=350),
+        image("plate", ui.plate(380, 44), at=(0, 332)),
+        bold_text("time", "Your gift is ready!", 28, ROSE.edge, at=(0, 333), fit=350),
         (_day(number, prize) for number, prize in enumerate(_prizes(), start=1)),
-        button("Button_free", doubled, at=(0, -top + 20), enter=None, z=1),
-        button("Button_get", ui.button(230, 78, ui.GO, "Claim"), at=(0, -top - 90), enter=None),
-        close_button(PANEL), at=(0, 54)), opens=OPENS, closes=CLOSES)
+        text("later", "Come back for\nyour next gift!", 28, at=(0, FOOT_Y - 2)),
+        button("Button_free", doubled, at=(0, FOOT_Y), enter=None, z=1),
+        button("Button_get", ui.button(230, 78, ui.GO, "Claim"), at=(0, -top - 62), enter=None),
+        close_button(PANEL), at=(0, 34)), opens=OPENS, closes=CLOSES)

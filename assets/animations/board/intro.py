@@ -23,6 +23,11 @@ def _awning():
                  ui.ribbon(250, "Target", SKY, 76).at(0, -92))
 
 
+def _body():
+    window = ui.showcase(556, 216, SKY._replace(light=WHITE, base=SKY.light, dark=SKY.base), 36)
+    return (ui.panel(610, 270) + window).at(0, -140)
+
+
 def _wheel():
     swirl = path("M0 0 C14 -12 12 -34 -4 -46 L20 -44 C30 -24 20 -6 0 0 Z").fill(RED).around(6)
     return group(shaded(circle(54), CARAMEL), shaded(circle(43), CREAM, inside=swirl),
@@ -33,7 +38,7 @@ def assets():
     rig = Skeleton("guochang")
     rig.bone("pose", at=(0, WINDOW_HEIGHT))
     rig.part("cart", ground_shadow(620, 0.4), at=(0, 46))
-    rig.part("body", ui.panel(610, 270).at(0, -140), "cart", (0, 60))
+    rig.part("body", _body(), "cart", (0, 60))
     rig.part("awning", _awning(), "body", (0, 250))
     drive = [(0, -OFF_STAGE, "out"), (ARRIVES, 14, "sineInOut"), (0.5, 0, "linear"),
              (LEAVES - 0.15, 0, "out"), (LEAVES, -24, "in"), (GONE, OFF_STAGE)]
