@@ -70,7 +70,7 @@ def _ice(level):
     snow = path("M-38 -30 Q-38 -38 -30 -38 H30 Q38 -38 38 -30 V-20 Q35 -6 30 -21 Q24 -27 19 -22 "
                 "Q14 -12 10 -25 Q0 -29 -8 -24 Q-13 -16 -18 -25 Q-25 -26 -28 -19 Q-34 -2 -38 -20 Z")
     drift = shaded(snow, ICE._replace(base=WHITE, dark=ICE.base), edge=1).scaled(0.97)
-    return group(slab(ICE, streaks + cracks, 0.2 * level), level > 1 and frame,
+    return group(slab(ICE, streaks + cracks, 0.48 + 0.1 * level), level > 1 and frame,
                  level > 2 and drift + drift.scaled(-1, -0.99), twinkle(6).at(-28, -28).fill(WHITE))
 
 

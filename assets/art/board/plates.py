@@ -5,7 +5,7 @@ from art.board.parts import tile
 from art.kit import (GOLD, NIGHT, PINK, PURPLE, SILVER, SKY, WHITE, YELLOW, Hue, circle, group,
                      heart, lettering, linear, pattern, polygon, rect, shaded, star)
 
-BELT = Hue("#8FE3DC", "#2F9FA8", "#1F6F86", "#123F55")
+BELT = Hue("#8FF0E0", "#35C4BC", "#1C93A0", "#0B4650")
 DOUBLE_SIZE = 88
 
 
