@@ -5,6 +5,8 @@
 #include "Classes/utils/SpinAnimation.h"
 #include "engine/anim/Particles.h"
 
+inline constexpr const char* kCometTrail = "lizi/FX_Hero_Comet.plist";
+
 // A frame animation, playing its first animation.
 Skeleton* playingArmature(const std::string& name, Play mode);
 

@@ -2,6 +2,7 @@
 #include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/Hud.h"
+#include "Classes/layer/widgets/Mascot.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/MyLabel.h"
@@ -76,7 +77,7 @@ void GameKernel::sendBonusComet(Cell cell, Special special) {
     setMove(--m_moves);
     m_score += kCometScore;
     m_shownScore += kCometScoreShownAtOnce;
-    add(Particles::create("lizi/FX_Hero_Comet.plist"), BoardZ::kEffect, movesCounterPoint())
+    add(Particles::create(kCometTrail), BoardZ::kEffect, movesCounterPoint())
         ->run(sequence(jumpTo(kCometFlight, screenPoint(cell), -20), delay(0.3f), removeSelf()));
 
     turnStep(kCometFlight, [=, this] {

@@ -5,6 +5,7 @@
 #include "Classes/game/GuideOverlay.h"
 #include "Classes/game/Hud.h"
 #include "Classes/layer/flow/PropLayer.h"
+#include "Classes/layer/widgets/Reward.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/MyLabel.h"
@@ -53,8 +54,8 @@ void GameKernel::initTool() {
         button->onTouch([this, tool](Widget*, TouchEvent event) {
             if (event == TouchEvent::Began) onToolPressed(tool);
         });
-        m_toolIcons[tool] = button->add(Sprite::create(format("play/tool_%d.png", tool + 1)), 0,
-                                        button->size().centre());
+        m_toolIcons[tool] =
+            button->add(Sprite::create(kBoosterPictures[tool]), 0, button->size().centre());
         Sprite* badge = m_toolBadges[tool] =
             button->add(Sprite::create("game/shuzi.png"), 0, {button->size().width - 15, 15});
         m_toolLabels[tool] = badge->add(Label::create("", gameFont(20, {{0, 0, 100}, 2})), 2,

@@ -36,7 +36,7 @@ void GameKernel::sendComet(Cell from, Cells targets, Special special, bool fromE
 
     constexpr Vec2 kBend{50, 50};
     const Vec2 sum = getPoint(from) + getPoint(target);
-    auto* comet = Particles::create("lizi/FX_Hero_Comet.plist");
+    auto* comet = Particles::create(kCometTrail);
     m_boardNode->add(comet, kCometZ, getPoint(from))->setName("fly_sp");
     comet->run(
         sequence(bezierTo(0.3f, sum / 2.0f + kBend, sum * (2.0f / 3) - kBend, getPoint(target)),

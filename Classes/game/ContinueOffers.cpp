@@ -5,6 +5,7 @@
 #include "Classes/layer/flow/Attempt.h"
 #include "Classes/layer/flow/LoseLayer.h"
 #include "Classes/layer/store/ShopLayer2.h"
+#include "Classes/layer/widgets/Mascot.h"
 #include "Classes/layer/widgets/PopupTags.h"
 #include "Classes/layer/widgets/VideoOffer.h"
 #include "Classes/scene/GameScene.h"

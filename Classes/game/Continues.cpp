@@ -3,6 +3,8 @@
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/Hud.h"
 #include "Classes/layer/flow/Attempt.h"
+#include "Classes/layer/widgets/Mascot.h"
+#include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
@@ -48,9 +50,9 @@ void GameKernel::buySuccess(int item, int /*result*/) {
     offer->stopActions();
 
     const ReviveGift::Pack& pack = ReviveGift::packOf(item);
-    const std::vector<ShownItem> items{{"play/tool_1.png", timesText(pack.tools)},
-                                       {"play/tool_2.png", timesText(pack.tools)},
-                                       {"level/jinbi.png", timesText(pack.coins)}};
+    const std::vector<ShownItem> items{{kBoosterPictures[Tool::kSpoon], timesText(pack.tools)},
+                                       {kBoosterPictures[Tool::kHammer], timesText(pack.tools)},
+                                       {kCoinPicture, timesText(pack.coins)}};
     const ShowStyle style{.itemHold = 1.2f,
                           .raysZ = kGiftCoverZ + 1,
                           .itemZ = kGiftCoverZ + 2,

@@ -2,6 +2,8 @@
 #include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/Hud.h"
+#include "Classes/layer/widgets/Mascot.h"
+#include "Classes/layer/widgets/Reward.h"
 #include "Classes/utils/AudioUtils.h"
 
 namespace {
@@ -46,7 +48,7 @@ void GameKernel::flyInMoves(int count, const std::string& icon, float start) {
 
 void GameKernel::add3Step() {
     m_inputOn = false;
-    flyInMoves(3, "play/out_tool1.png", 0);
+    flyInMoves(3, kExtraMovesPicture, 0);
     after(kReachesCounter, [this] { m_mascot->play(Mascot::kIdle, Play::Loop); });
     turnStep(kReachesCounter + kSinksIn, [this] { resumePlay(); });
 }

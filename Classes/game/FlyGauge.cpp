@@ -27,7 +27,7 @@ FlyGauge::FlyGauge()
       m_flyReady(createPropeller("Heli")) {
     add(m_flyBar, 0, size().centre() - Vec2(0, 2));
     add(m_flyIcon, 0, size().centre());
-    m_flyIcon->add(Label::create("x5", gameFont(32, {{0, 0, 100}, 2}, {254, 236, 201})), 10,
+    m_flyIcon->add(Label::create("x5", gameFont(32, {{0, 0, 100}, 2}, kTextCream)), 10,
                    m_flyIcon->size().at(1, 1));
     add(m_flyReady, 0, size().centre())->setVisible(false);
 }

@@ -43,7 +43,7 @@ void GameKernel::UpdataFlyTool(int units, const BaseBox* piece) {
     const Vec2 start = screenPoint(cell);
     const Vec2 button = m_flyButton->position();
     const float seconds = kLongestChargeFlight * std::hypot(cell.col, cell.row) / kBoardDiagonal;
-    add(Particles::create("lizi/FX_Hero_Comet.plist"), BoardZ::kEffect, start)
+    add(Particles::create(kCometTrail), BoardZ::kEffect, start)
         ->run(sequence(bezierTo(seconds, curveStart(start, cell), button + kCurveEnd, button),
                        call([this, units] { m_flyButton->charge(units); }), removeSelf()));
 }

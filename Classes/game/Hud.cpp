@@ -4,7 +4,9 @@
 #include "Classes/game/GameKernel.h"
 #include "Classes/layer/flow/SetLayer.h"
 #include "Classes/layer/widgets/Costume.h"
+#include "Classes/layer/widgets/Mascot.h"
 #include "Classes/sdk/SDKUtil.h"
+#include "Classes/utils/Areas.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "Classes/utils/UIManager.h"
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr int kBackdrops = 3;
 constexpr int kBackdropZ = -10;
 constexpr int kBannerZ = -5;
 constexpr int kMascotZ = -4;
@@ -21,14 +22,6 @@ constexpr int kMascotZ = -4;
 constexpr Vec2 kMascotSeat{0, -52};
 constexpr float kToolBarHalfHeight = 75;
 constexpr int kLowestBannerWithTitle = 60;
-
-// The backdrop changes every 20 levels at first, later every 50, and from level 301 every 100.
-int backdropOf(int level) {
-    const int stretch = level <= 100   ? (level - 1) / 20
-                        : level <= 300 ? 5 + (level - 101) / 50
-                                       : 9 + (level - 301) / 100;
-    return stretch % kBackdrops + 1;
-}
 
 int bannerHeight() {
     return SDKUtil::getInstance()->bannerHeight;
@@ -42,7 +35,7 @@ TextStyle shadowed(TextStyle style, Shadow shadow) {
 }  // namespace
 
 void GameKernel::initUi() {
-    buildHud({.backdrop = backdropOf(m_level)});
+    buildHud({.backdrop = areaOf(m_level) % kBackdrops + 1});
     showTarget();
 }
 
@@ -88,7 +81,7 @@ void GameKernel::initMovePanel(const HudStyle& style) {
     m_movesLabel = addLabel(std::to_string(m_moves), movesStyle, {130, 85});
     m_movesLabel->setName("m_moveLabel");
     addLabel(format("lv.%d", m_level), gameFont(20, {}, {100, 42, 42, 225}), {100, 25});
-    m_scoreLabel = addLabel("score:0", gameFont(20, {{162, 42, 42}, 2}), {100, -10});
+    m_scoreLabel = addLabel("score:0", gameFont(20, {kRust, 2}), {100, -10});
 
     const Vec2 bar{100, style.scoreBarY};
     m_movePanel->add(Sprite::create("game/jindutiao_.png"), 0, bar);
@@ -137,7 +130,7 @@ void GameKernel::initPause() {
         if (event != TouchEvent::Ended || !m_inputOn || m_won) return;
         symbol->stopActions();
         symbol->run(sequence(scaleTo(0.1f, 0.95f), scaleTo(0.1f, 0.97f), scaleTo(0.1f, 0.95f)));
-        if (Node* settings = add(SetLayer::create(), kPopupZ)) settings->setTag(kSettingsTag);
+        openPopup(this, SetLayer::create(), PopupTag::Settings);
     });
 }
 

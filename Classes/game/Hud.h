@@ -1,14 +1,10 @@
 // Names and numbers of the board's display that several of its mechanics use.
 #pragma once
 
-namespace Mascot {
-inline constexpr const char* kCheer = "animation";
-inline constexpr const char* kIdle = "animation1";
-inline constexpr const char* kFidget = "animation2";
-}  // namespace Mascot
-
 // The frame animation of something arriving: at a target's icon, or in the propeller's gauge.
 inline constexpr const char* kCollectBurst = "collect";
+
+inline constexpr int kBackdrops = 3;  // "game/bg%d.png", from 1
 
 inline constexpr int kToolBarZ = -1;  // with its buttons
 

@@ -57,9 +57,7 @@ Sprite* versusTile(int side) {
 
 std::string GameKernel::currentLevelFile() {
     const int level = currentLevel();
-    if (!key::rankMode.get()) return LevelFile::normalName(level);
-    const auto stage = static_cast<size_t>(std::max(level, 1) - 1);
-    return LevelFile::normalName(LevelScene::maxstage[stage % std::size(LevelScene::maxstage)]);
+    return LevelFile::normalName(key::rankMode.get() ? LevelScene::levelOfRank(level) : level);
 }
 
 void GameKernel::initData() {

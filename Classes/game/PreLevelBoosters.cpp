@@ -2,6 +2,7 @@
 #include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/layer/flow/Attempt.h"
+#include "Classes/layer/widgets/Reward.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
@@ -72,6 +73,6 @@ float GameKernel::setBoots(Special special, Cell cell, int order) {
 
 float GameKernel::setbringBoots(float start) {
     if (!spendPreLevelBooster(kExtraMoves)) return start;
-    flyInMoves(3, "play/out_tool1.png", start);
+    flyInMoves(3, kExtraMovesPicture, start);
     return start + 1.5f;
 }

@@ -3,6 +3,7 @@
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/Hud.h"
 #include "Classes/game/TargetIcon.h"
+#include "Classes/layer/widgets/Mascot.h"
 #include "Classes/utils/MyLabel.h"
 
 namespace {

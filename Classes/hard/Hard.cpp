@@ -1,10 +1,10 @@
 #include "Classes/hard/Hard.h"
 
 #include "Classes/layer/flow/PlayLayer.h"
+#include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/scene/GameScene.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/LevelScene.h"
-#include "Classes/scene/map/MapEffects.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
 #include "engine/anim/Particles.h"

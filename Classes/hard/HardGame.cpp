@@ -8,12 +8,6 @@
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/StoreKeys.h"
 
-namespace {
-
-constexpr int kBackdrops = 3;
-
-}  // namespace
-
 void HardGame::initData() {
     m_level = Hard::g_curLevel;
     if (!readLevel(LevelFile::hardName(m_level), kEarlyStarScores)) return;

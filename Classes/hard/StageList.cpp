@@ -1,9 +1,10 @@
 // The hard track's list of stages, and the claiming of their rewards.
 #include "Classes/hard/Hard.h"
+#include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/LevelScene.h"
-#include "Classes/scene/map/MapEffects.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/MyLabel.h"
 #include "Classes/utils/MyUtils.h"
 #include "engine/anim/Particles.h"
 #include "engine/ui/Layout.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr Color kScrollBarColor{162, 42, 42};
 constexpr Vec2 kPrizesAboveButton{0, 500};
 // Where one, two or three prizes stand, the main one first.
 constexpr float kPrizePlaces[3][3] = {{0}, {-75, 75}, {0, 150, -150}};
@@ -37,7 +37,7 @@ ShownItem shown(const HardPrize& prize) {
 }  // namespace
 
 void Hard::initList() {
-    m_list->setScrollBar(kScrollBarColor);
+    m_list->setScrollBar(kRust);
     m_list->clear();
     for (int row = 0; row < kHardStages; ++row) {
         Node* item = m_list->append(m_root->instantiate("listmode"));

@@ -1,7 +1,7 @@
 // The marker on the next stage's row, and how it moves on when the player comes back from a win.
 #include "Classes/hard/Hard.h"
+#include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/scene/LevelScene.h"
-#include "Classes/scene/map/MapEffects.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 

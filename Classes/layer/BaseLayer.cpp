@@ -10,11 +10,10 @@ namespace {
 
 constexpr int kDimOpacity = 200;
 constexpr float kDimSeconds = 0.3f;
-constexpr int kHomePageIndex = 1;
 
 bool isLastPopupOverHomePage() {
     return LevelScene::myLevelScene && !GameScene::myGameScene &&
-           LevelScene::myLevelScene->IndexPage() == kHomePageIndex &&
+           LevelScene::myLevelScene->IndexPage() == LevelScene::kHomePage &&
            UIManager::getInstance()->GetListSize() <= 1;
 }
 

@@ -18,13 +18,6 @@ constexpr int kBoardZ = 2;
 constexpr int kToastZ = 3000;
 constexpr float kToastY = 100;  // clear of the popup that the map may open
 
-// The screen that the player comes from lives until this scene is on stage.
-template <class Screen>
-void retire(Screen& screen) {
-    if (screen) screen->cleanup();
-    screen = nullptr;
-}
-
 }  // namespace
 
 Scene* GameScene::createScene() {

@@ -19,3 +19,11 @@ public:
     static inline int tipIndex = 0;  // both halves of a change show the same tip
     static inline Weak<Sprite> m_sptips;
 };
+
+// Stops the screen that the player comes from, which lives until the new one is on stage, and
+// empties the static pointer in which it had published itself.
+template <class ScreenPointer>
+void retire(ScreenPointer& screen) {
+    if (screen) screen->cleanup();
+    screen = nullptr;
+}

@@ -3,12 +3,12 @@
 #include "Classes/hard/Hard.h"
 #include "Classes/layer/map/OffLineLayer.h"
 #include "Classes/layer/rewards/UpdateGift.h"
+#include "Classes/layer/store/PiggyBank.h"
 #include "Classes/layer/widgets/PopupTags.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/scene/GameScene.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/StartScene.h"
-#include "Classes/scene/map/Unlocks.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
@@ -16,6 +16,7 @@
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/TimeRecorder.h"
+#include "Classes/utils/Unlocks.h"
 
 namespace {
 
@@ -23,20 +24,6 @@ constexpr int kCoverZ = 2000;
 constexpr int kMostUpdatePopups = 3;
 constexpr Reward kUpdateReward{.unlimitedSeconds = kHour / 2};
 constexpr int kPetVideosPerDay = 3;
-constexpr int kPiggyStartCoins = 200;
-
-template <class ScreenPointer>
-void retire(ScreenPointer& screen) {
-    if (screen) screen->cleanup();
-    screen = nullptr;
-}
-
-// True the first time it is asked on a day.
-bool beginsDay(const key::Number& date) {
-    if (TimeRecorder::isSameDate(date)) return false;
-    TimeRecorder::recordCurrentDate(date);
-    return true;
-}
 
 void readCalendar() {
     Global* global = Global::getInstance();
@@ -74,7 +61,7 @@ bool LevelScene::init() {
     readCalendar();
     settleRankMode();
     giveUpdateGift();
-    if (beginsDay(key::dailyResetDate)) restartDailyAllowances();
+    if (TimeRecorder::beginsDay(key::dailyResetDate)) restartDailyAllowances();
     if (!key::dailyRewardSeen.get()) key::dailyRewardStep.set(-1);
     if (m_level >= Unlock::ComebackGift && !key::comebackGiftTaken.get()) {
         openPopup(this, OffLineLayer::create(), PopupTag::Offer);
@@ -119,7 +106,7 @@ void LevelScene::resetPlayState() {
     inittime = 0;
     m_videoNum = key::mapVideosLeft.get();
     curLevel = m_level = DataManager::getInstance()->getMaxLv(kNormalMode);
-    GameScene::g_sceneType = 0;
+    GameScene::g_sceneType = GameScene::kLevel;
 
     // A fly-in that the last map did not finish is not shown again, but its coins are paid.
     rewarding = isHasRew = false;
@@ -133,7 +120,7 @@ void LevelScene::giveUpdateGift() {
     if (m_level < Unlock::UpdateGift || sdk->hasInstantApp()) return;
     const int shown = key::updatePopupsShown.get();
     if (sdk->isUpDate()) {
-        if (!beginsDay(key::updatePopupDate) || shown >= kMostUpdatePopups) return;
+        if (!TimeRecorder::beginsDay(key::updatePopupDate) || shown >= kMostUpdatePopups) return;
         key::updatePopupsShown.add(1);
         openPopup(this, UpdateGift::create());
     } else if (shown > 0) {
@@ -148,7 +135,7 @@ void LevelScene::initData() {
         key::pigBankCoins.set(kPiggyStartCoins);
     }
     if (m_level >= Unlock::VideoRefill && SDKUtil::getInstance()->hasVideo() &&
-        beginsDay(key::mapVideosDate)) {
+        TimeRecorder::beginsDay(key::mapVideosDate)) {
         key::mapVideosLeft.set(key::mapVideosLeft.fallback);
     }
 }

@@ -3,6 +3,8 @@
 // screens share. Every return to the map builds a new one.
 #pragma once
 
+#include <algorithm>
+
 #include "Classes/Prelude.h"
 
 namespace engine {
@@ -60,6 +62,7 @@ public:
     static bool getStage();
     static void setStage(int level);  // appends
     static void drawStages();         // a new list
+    static int levelOfRank(int rank) { return maxstage[(std::max(rank, 1) - 1) % kRankStages]; }
 
     static inline LevelScene* myLevelScene = nullptr;
     static inline Weak<Node> m_pageview;

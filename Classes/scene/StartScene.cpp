@@ -30,11 +30,8 @@ StartScene::~StartScene() {
 }
 
 bool StartScene::init() {
-    if (LevelScene::myLevelScene) {
-        JumpScene::enterUi(this);
-        LevelScene::myLevelScene->cleanup();
-        LevelScene::myLevelScene = nullptr;
-    }
+    if (LevelScene::myLevelScene) JumpScene::enterUi(this);
+    retire(LevelScene::myLevelScene);
     LevelScene::rewarding = false;  // whatever was being shown ends with its screen
     mystartScene = this;
     SDKUtil::getInstance()->noAds = key::noAds.get();
@@ -131,7 +128,7 @@ void StartScene::showSuccessLayer() {
 
 void StartScene::onKeyReleased(Key key) {
     if (key != Key::Back || !playButton->isTouchable()) return;
-    if (Node* settings = findByTag(kSettingsTag)) {
+    if (Node* settings = findByTag(PopupTag::Settings)) {
         settings->remove();
         LevelScene::rewarding = false;  // it may have been showing a purchase
     } else {

@@ -1,5 +1,6 @@
 #include "Classes/sdk/FBLoginLink.h"
 
+#include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/sdk/FacebookMgr.h"
 #include "Classes/sdk/SDKUtil.h"
@@ -10,13 +11,13 @@
 #include "Classes/utils/SavedNumber.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "Classes/utils/StoreKeys.h"
+#include "Classes/utils/Unlocks.h"
 #include "engine/storage/Document.h"
 #include "engine/ui/Layout.h"
 
 namespace {
 
 constexpr int kLoginCoins = 200;
-constexpr int kLastLevelWithoutOutTools = 10;
 constexpr float kPatienceSeconds = 10;
 constexpr int kPanelZ = 20;
 constexpr int kRewardZ = 21;
@@ -65,7 +66,7 @@ void takeLists(const Document& cloud) {
 void unlockBoostersUpTo(int level) {
     PropSystem* props = PropSystem::getInstance();
     for (int i = 0; i < PropSystem::kToolsPerFamily; ++i) {
-        if (level > kLastLevelWithoutOutTools) {
+        if (level >= Unlock::OutTools) {
             key::outToolGuideShown.set(true);
             key::freeOutToolsGiven.set(true);
             props->outTool(i) = std::max(props->outTool(i), 0);
@@ -143,7 +144,7 @@ void FBLoginLink::showReward() {
     coverFor(this, 2.1f, 100, kPanelZ);
     flashRays(this, centre, 2, kRewardZ);
 
-    Sprite* coin = add(Sprite::create("level/jinbi.png"), kRewardZ, centre);
+    Sprite* coin = add(Sprite::create(kCoinPicture), kRewardZ, centre);
     coin->add(Label::create("x200", gameFont(32, {kOutlineGreen, 3})), 0, coin->size().at(1, 0.25f))
         ->setAnchor({0, 0.5f});
     coin->setCascadeOpacity(true);

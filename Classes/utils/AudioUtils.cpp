@@ -67,7 +67,7 @@ void AudioUtils::playLevelMusic() {
 }
 
 void AudioUtils::playGameMusic() {
-    const bool hardStage = GameScene::g_sceneType == 1;
+    const bool hardStage = GameScene::g_sceneType == GameScene::kHardStage;
     loopMusic(hardStage ? "music/bg_jnh.mp3" : "music/game_bg.mp3");
 }
 

@@ -5,6 +5,8 @@
 #include "Classes/Prelude.h"
 
 inline constexpr Color kTextBrown{165, 42, 42};
+inline constexpr Color kTextCream{254, 236, 201};
+inline constexpr Color kRust{162, 42, 42};
 inline constexpr Color kOutlineGreen{33, 153, 103};
 
 // `Label::create("x200", gameFont(32, {kOutlineGreen, 3}))`

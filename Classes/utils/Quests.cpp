@@ -1,10 +1,9 @@
 #include "Classes/utils/Quests.h"
 
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/Unlocks.h"
 
 namespace {
-
-constexpr int kFirstQuestLevel = 26;
 
 struct Counter {
     int (DataManager::*get)() const;
@@ -20,7 +19,7 @@ constexpr Counter kCounters[Quest::Count] = {
 }  // namespace
 
 bool Quest::areOpen() {
-    return DataManager::getInstance()->getMaxLv(kNormalMode) >= kFirstQuestLevel;
+    return DataManager::getInstance()->getMaxLv(kNormalMode) >= Unlock::Tasks;
 }
 
 int Quest::progress(int quest) {

@@ -44,6 +44,12 @@ bool TimeRecorder::isSameDate(const std::string& key) {
     return keys::getInt(key, key::kNoDate) == getTodayDays();
 }
 
+bool TimeRecorder::beginsDay(const std::string& key) {
+    if (isSameDate(key)) return false;
+    recordCurrentDate(key);
+    return true;
+}
+
 int TimeRecorder::getActiveDays(const std::string& key) {
     return keys::getInt(key, kUnset);
 }

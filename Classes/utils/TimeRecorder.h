@@ -20,6 +20,8 @@ public:
 
     static void recordCurrentDate(const std::string& key);
     static bool isSameDate(const std::string& key);
+    // Records today, and is true the first time that it is asked on a day.
+    static bool beginsDay(const std::string& key);
     static int getActiveDays(const std::string& key);  // -1 when unset
     static void saveActiveDays(const std::string& key, int dateCode);
     // Seconds until the end of the day that the key holds.

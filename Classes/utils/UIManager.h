@@ -6,9 +6,8 @@
 
 #include "engine/scene/Node.h"
 
-// Where popups lie on a scene, and the tag by which the settings popup is found there.
+// Where popups lie on a scene.
 inline constexpr int kPopupZ = 500;
-inline constexpr int kSettingsTag = 10008;
 
 class UIManager {
 public:

@@ -1,4 +1,5 @@
 // Opening popups that no button leads to, and clearing away those that greet the player.
+#include "Classes/hard/HardLoseLayer.h"
 #include "Classes/layer/dormant/HatOfferLayer.h"
 #include "Classes/layer/dormant/NewGame.h"
 #include "Classes/layer/dormant/NewMap.h"
@@ -6,7 +7,6 @@
 #include "Classes/layer/dormant/PreregistrantLayer.h"
 #include "Classes/layer/dormant/SkinLayer.h"
 #include "Classes/layer/dormant/TreeLayer.h"
-#include "Classes/layer/flow/HardLoseLayer.h"
 #include "Classes/layer/flow/LifeAddTwoLayer.h"
 #include "Classes/layer/rewards/LevelReward.h"
 #include "Classes/layer/rewards/TupLayer.h"

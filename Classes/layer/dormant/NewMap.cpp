@@ -1,8 +1,8 @@
 #include "Classes/layer/dormant/NewMap.h"
 
-#include "Classes/layer/map/Areas.h"
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Areas.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/StoreKeys.h"

@@ -7,12 +7,7 @@
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/LifeSystem.h"
 #include "Classes/utils/StoreKeys.h"
-
-namespace {
-
-constexpr int kFirstStreakLevel = 51;
-
-}  // namespace
+#include "Classes/utils/Unlocks.h"
 
 bool isHardStage() {
     return GameScene::g_sceneType == GameScene::kHardStage;
@@ -32,7 +27,7 @@ void takeLife() {
 }
 
 bool countsForStreak(int mode, int level) {
-    return mode == kRankMode || (mode == kNormalMode && level >= kFirstStreakLevel);
+    return mode == kRankMode || (mode == kNormalMode && level >= Unlock::WinStreak);
 }
 
 void endWinStreak() {

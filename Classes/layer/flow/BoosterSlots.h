@@ -7,8 +7,6 @@
 
 class BoosterSlots : public Node {
 public:
-    static constexpr int kLastLockedLevel = 10;
-
     // Drives the slots of `panel`, with nothing chosen. The result is a child of the panel.
     static BoosterSlots* attach(Node* panel, bool locked);
     explicit BoosterSlots(Node* panel);

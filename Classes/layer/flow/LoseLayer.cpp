@@ -11,6 +11,7 @@
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/LifeSystem.h"
 #include "Classes/utils/StoreKeys.h"
+#include "Classes/utils/Unlocks.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool LoseLayer::init() {
     }
     endWinStreak();
     initUi(progressMode());
-    initTool(DataManager::getInstance()->getMaxLv(kNormalMode) <= BoosterSlots::kLastLockedLevel);
+    initTool(DataManager::getInstance()->getMaxLv(kNormalMode) < Unlock::OutTools);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "Classes/utils/StoreKeys.h"
+#include "Classes/utils/Unlocks.h"
 
 namespace {
 
@@ -103,13 +104,11 @@ void PlayLayer::initTarget() {
 
 std::string PlayLayer::levelFile() const {
     if (m_mode == kHardMode) return LevelFile::hardName(m_level);
-    if (m_mode == kNormalMode) return LevelFile::normalName(m_level);
-    const int stage = std::max(m_level - 1, 0) % LevelScene::kRankStages;
-    return LevelFile::normalName(LevelScene::maxstage[stage]);
+    return LevelFile::normalName(m_mode == kRankMode ? LevelScene::levelOfRank(m_level) : m_level);
 }
 
 void PlayLayer::initTool() {
-    const bool early = m_level <= BoosterSlots::kLastLockedLevel;
+    const bool early = m_level < Unlock::OutTools;
     if (!early && !key::outToolGuideShown.get()) unlockTool();
     BoosterSlots::attach(m_panel, early && m_mode != kHardMode);
 }

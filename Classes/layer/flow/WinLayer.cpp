@@ -1,25 +1,24 @@
 #include "Classes/layer/flow/WinLayer.h"
 
 #include "Classes/layer/flow/Attempt.h"
+#include "Classes/layer/store/PiggyBank.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/Global.h"
 #include "Classes/utils/Quests.h"
 #include "Classes/utils/StoreKeys.h"
+#include "Classes/utils/Unlocks.h"
 
 namespace {
 
 constexpr float kBusySeconds = 1.2f;
 constexpr int kFirstStarLevel = 4;
-constexpr int kFirstPigBankLevel = 36;
-constexpr int kPigBankCoinsPerWin = 200;
-constexpr int kPigBankCapacity = 2000;
 
 void feedPigBank() {
     const int coins = key::pigBankCoins.get();
-    if (coins >= kPigBankCapacity) return;
-    key::pigBankCoins.set(std::min(coins + kPigBankCoinsPerWin, kPigBankCapacity));
+    if (coins >= kPiggyFullCoins) return;
+    key::pigBankCoins.set(std::min(coins + kPiggyCoinsPerWin, kPiggyFullCoins));
 }
 
 void collectStars(int stars) {
@@ -66,7 +65,7 @@ void WinLayer::setData(int stars, int score) {
     showStars(stars);
 
     if (countsForStreak(m_mode, m_level)) key::winStreak.add(1);
-    if (m_level >= kFirstPigBankLevel) feedPigBank();
+    if (m_level >= Unlock::PiggyBank) feedPigBank();
     rank ? advanceRank() : advanceLevel();
     if (rank || m_level >= kFirstStarLevel) collectStars(stars);
     if (Quest::areOpen()) Quest::advance(Quest::WinLevels);

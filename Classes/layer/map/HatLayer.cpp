@@ -7,6 +7,7 @@
 #include "Classes/layer/widgets/Costume.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/MyLabel.h"
 #include "Classes/utils/PropSystem.h"
 
 namespace {
@@ -15,7 +16,6 @@ constexpr Frames kOpening{0, 30};
 constexpr Frames kClosing{80, 95};
 constexpr int kItemsInView = 4;
 constexpr Vec2 kLeftEdge{0, 0.5f};
-constexpr Color kScrollBarColor{162, 42, 42};
 
 // The prices in coins, by category and item. The scarves have yet to be stocked.
 constexpr int kForVideo = 0;
@@ -93,7 +93,7 @@ bool HatLayer::init() {
     m_root->setPosition(windowSize().at(0.5f, 0.25f) - Vec2(0, 100));
     m_panel = m_root->child("bg");
     m_list = m_panel->child<ListView>("ListView_1");
-    m_list->setScrollBar(kScrollBarColor);
+    m_list->setScrollBar(kRust);
     initArrows();
 
     MyUtils::onTap(m_panel->child<Button>("Button_x"), [this] { close(); });

@@ -1,12 +1,13 @@
 #include "Classes/layer/map/MainLayer.h"
 
 #include "Classes/layer/flow/PlayLayer.h"
-#include "Classes/layer/map/Areas.h"
 #include "Classes/layer/widgets/Costume.h"
+#include "Classes/layer/widgets/MapEffects.h"
+#include "Classes/layer/widgets/Mascot.h"
 #include "Classes/layer/widgets/PopupTags.h"
 #include "Classes/scene/LevelScene.h"
-#include "Classes/scene/map/MapEffects.h"
 #include "Classes/sdk/SDKUtil.h"
+#include "Classes/utils/Areas.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/Quests.h"
@@ -70,7 +71,7 @@ void MainLayer::initMainUi() {
 void MainLayer::initCharacter() {
     Node* marker = m_panel->child("pingchang_1");
     marker->setVisible(false);
-    m_character = m_panel->add(SpinAnimation::create("petskin", "animation1", Play::Loop), -1,
+    m_character = m_panel->add(SpinAnimation::create("petskin", Mascot::kIdle, Play::Loop), -1,
                                marker->position() + Vec2(100, -160));
     m_character->setName("main_role_ani");
     m_character->setVisible(false);
@@ -87,10 +88,10 @@ void MainLayer::addListen() {
     };
     const auto wave = [this, counts](const Touch& touch) {
         if (!counts(touch)) return;
-        m_character->setMix("animation1", "animation2", 0.3f);
-        m_character->setMix("animation2", "animation1", 0.1f);
-        m_character->play("animation2", Play::Once);
-        m_character->queue("animation1", Play::Loop);
+        m_character->setMix(Mascot::kIdle, Mascot::kFidget, 0.3f);
+        m_character->setMix(Mascot::kFidget, Mascot::kIdle, 0.1f);
+        m_character->play(Mascot::kFidget, Play::Once);
+        m_character->queue(Mascot::kIdle, Play::Loop);
     };
     listenToTouches({.began = counts, .ended = wave, .swallows = false});
 }

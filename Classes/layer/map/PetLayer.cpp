@@ -5,19 +5,18 @@
 #include "Classes/layer/map/PageBackdrop.h"
 #include "Classes/layer/widgets/Costume.h"
 #include "Classes/layer/widgets/GuideMask.h"
+#include "Classes/layer/widgets/Mascot.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "Classes/utils/StoreKeys.h"
+#include "Classes/utils/Unlocks.h"
 #include "engine/anim/Particles.h"
 
 namespace {
 
-constexpr int kLastLockedLevel = 25;
-constexpr const char* kIdle = "animation1";
-constexpr const char* kShowOff = "animation2";
 constexpr Vec2 kFeetBelowBody{0, -150};
 constexpr Vec2 kHatSparkles{100, 300};
 constexpr Vec2 kMessageOffCentre{0, 150};
@@ -47,7 +46,7 @@ constexpr Vec2 kArrowBob{0, 20};
 }  // namespace
 
 bool PetLayer::init() {
-    if (DataManager::getInstance()->getMaxLv() <= kLastLockedLevel) {
+    if (DataManager::getInstance()->getMaxLv() < Unlock::Pet) {
         petLock();
         return true;
     }
@@ -93,7 +92,7 @@ void PetLayer::initUi() {
 }
 
 void PetLayer::initPet() {
-    m_pet = m_panel->add(SpinAnimation::create("petskin", kIdle, Play::Loop), 0,
+    m_pet = m_panel->add(SpinAnimation::create("petskin", Mascot::kIdle, Play::Loop), 0,
                          m_panel->child("body")->position() + kFeetBelowBody);
     m_pet->setName("pet");
     m_pet->setScale(1.5f);
@@ -106,7 +105,7 @@ void PetLayer::initSkin() {
 }
 
 void PetLayer::setskin(int costume) {
-    playOnce(kShowOff);
+    playOnce(Mascot::kFidget);
     if (costume > kLastHat) return;
     AudioUtils::playSound("music/pet_hat.mp3");
     if (ownsCostume(costume)) {
@@ -120,9 +119,9 @@ void PetLayer::setskin(int costume) {
 }
 
 void PetLayer::playOnce(std::string_view animation) {
-    m_pet->setMix(animation, kIdle, 0.1f);
+    m_pet->setMix(animation, Mascot::kIdle, 0.1f);
     m_pet->play(animation, Play::Once);
-    m_pet->queue(kIdle, Play::Loop);
+    m_pet->queue(Mascot::kIdle, Play::Loop);
 }
 
 void PetLayer::openCostumeShop() {

@@ -1,7 +1,7 @@
 #include "Classes/layer/rewards/DailyLayer.h"
 
 #include "Classes/layer/map/MainLayer.h"
-#include "Classes/layer/rewards/Countdowns.h"
+#include "Classes/layer/widgets/Countdowns.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"

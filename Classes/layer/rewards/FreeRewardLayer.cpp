@@ -1,8 +1,8 @@
 #include "Classes/layer/rewards/FreeRewardLayer.h"
 
 #include "Classes/layer/map/MainLayer.h"
-#include "Classes/layer/rewards/Countdowns.h"
 #include "Classes/layer/rewards/SeasonalEvent.h"
+#include "Classes/layer/widgets/Countdowns.h"
 #include "Classes/layer/widgets/GiftTip.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/scene/LevelScene.h"

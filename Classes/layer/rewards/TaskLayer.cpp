@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "Classes/layer/rewards/Countdowns.h"
+#include "Classes/layer/widgets/Countdowns.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"

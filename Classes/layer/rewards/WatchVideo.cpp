@@ -31,10 +31,7 @@ int videosWatched() {
 }
 
 int videosLeftToday() {
-    if (!TimeRecorder::isSameDate(key::mapVideosDate)) {
-        TimeRecorder::recordCurrentDate(key::mapVideosDate);
-        key::mapVideosLeft.set(kVideosADay);
-    }
+    if (TimeRecorder::beginsDay(key::mapVideosDate)) key::mapVideosLeft.set(kVideosADay);
     return std::clamp(key::mapVideosLeft.get(), 0, kVideosADay);
 }
 

@@ -4,6 +4,9 @@
 
 #include "Classes/layer/store/SalePopup.h"
 
+// How long each offer runs, by `LevelScene::sale_index`.
+inline constexpr std::array kOfferSeconds{900, 3600, 1800};
+
 class CountDownSale : public SalePopup {
 public:
     // Null while no offer runs.
@@ -11,12 +14,9 @@ public:
     bool init() override;
 
 private:
-    struct Offer;
-
-    void initUi(const Offer& offer);
+    void initUi();
     void updata();  // the countdown's tick
 
     Node* m_clock = nullptr;
     int m_index = 0;
-    int m_duration = 0;
 };

@@ -1,8 +1,8 @@
 #include "Classes/layer/store/PigBankLayer.h"
 
 #include "Classes/layer/map/MainLayer.h"
-#include "Classes/layer/map/home/HomeRules.h"
 #include "Classes/layer/store/Goods.h"
+#include "Classes/layer/store/PiggyBank.h"
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/MyLabel.h"

@@ -5,6 +5,7 @@
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/MyLabel.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr Frames kOpening{0, 45};
 constexpr Frames kClosing{100, 115};
 constexpr int kVideoCoins = 30;
 constexpr int kCoinZ = 21;
-constexpr Color kAmountOutline{162, 42, 42};
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void ShopLayer2::buySuccess(int item, int) {
     announcePurchase();
     // A show that is cut short would never clear the busy flag.
     if (!isClosing()) LevelScene::rewarding = true;
-    celebrateCoins(this, coins, kAmountOutline, [] { LevelScene::rewarding = false; });
+    celebrateCoins(this, coins, kRust, [] { LevelScene::rewarding = false; });
 }
 
 void ShopLayer2::videoResult() {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kDownStep = 5;
 constexpr float kRollTick = 1.0f / 60;
-constexpr Color kCoinTextColor{254, 236, 201};
 constexpr float kBarFromRight = 170;
 constexpr float kBarCoinScale = 0.75f;
 
@@ -36,7 +35,7 @@ CoinBar::CoinBar() : Button("level/top_tiao.png"), m_shown(PropSystem::getInstan
                 windowSize().height - 1.5f * size().height);
     add(Sprite::create(kCoinPicture), 2, size().at(0, 0.5f))->setScale(kBarCoinScale);
     add(Sprite::create("level/add.png"), 2, size().at(1, 0.5f))->setName("add");
-    m_label = add(Label::create(std::to_string(m_shown), gameFont(32, {}, kCoinTextColor)), 10,
+    m_label = add(Label::create(std::to_string(m_shown), gameFont(32, {}, kTextCream)), 10,
                   size().centre());
     schedule(&CoinBar::updataCoin, kRollTick);
 }

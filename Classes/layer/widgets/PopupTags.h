@@ -12,7 +12,7 @@ enum : int {
     Daily = 10003,     // also the milestone reward
     ChestProgress = 10004,
     Offer = 10005,
-    Settings = kSettingsTag,
+    Settings = 10008,
     Activity = 10010,  // tasks, the piggy bank, the win streak, the like page
     FreeGifts = 10011,
     ChestOpening = 10013,

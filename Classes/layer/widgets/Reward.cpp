@@ -54,11 +54,11 @@ void Reward::handToMap() const {
     flyIn();
 }
 
-void grantLives(int count, int source) {
+void grantLives(int count) {
     DataManager* data = DataManager::getInstance();
     const int lives = key::life.get() + count;
     for (int life = key::maxLife.get(); life < lives; ++life) {
-        data->setLifeType(data->getMaxLifeList(), source);
+        data->setLifeType(data->getMaxLifeList(), kLevelChest);
     }
     key::life.set(std::min(lives, key::maxLife.get()));
     PropSystem::getInstance()->SaveData();

@@ -3,17 +3,19 @@
 #pragma once
 
 #include <array>
+#include "Classes/utils/TimeRecorder.h"
 
 // The pictures of the things that can be given.
 inline constexpr std::array<const char*, 6> kBoosterPictures{
     "play/tool_1.png",    "play/tool_2.png",    "play/tool_3.png",
     "play/out_tool1.png", "play/out_tool2.png", "play/out_tool3.png"};
+inline constexpr const char* kExtraMovesPicture = kBoosterPictures[3];
 inline constexpr const char* kCoinPicture = "level/jinbi.png";
 inline constexpr const char* kLifePicture = "level/aixin.png";
 inline constexpr const char* kUnlimitedPicture = "level/aixin2.png";
 inline constexpr const char* kCarrotPicture = "pet/luobo.png";
 
-inline constexpr int kHour = 3600;
+inline constexpr int kHour = kSecondsPerHour;  // short, for the tables of rewards
 
 struct Reward {
     std::array<int, 3> tools{};     // spoon, hammer, windmill
@@ -40,4 +42,4 @@ struct Reward {
 };
 
 // Adds lives; those above the cap go to the list of spare lives. Saves.
-void grantLives(int count, int source = 1);
+void grantLives(int count);

@@ -9,6 +9,7 @@
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/StoreKeys.h"
 #include "Classes/utils/TimeRecorder.h"
+#include "Classes/utils/Unlocks.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr FirstBoosters kFirstBoosters[] = {
     {PropSystem::kToolUnlockLevel[0], key::freeToolsGiven[0], {.tools = {3, 0, 0}}, 0.8f},
     {PropSystem::kToolUnlockLevel[1], key::freeToolsGiven[1], {.tools = {0, 3, 0}}, 0.8f},
     {PropSystem::kToolUnlockLevel[2], key::freeToolsGiven[2], {.tools = {0, 0, 3}}, 0.8f},
-    {11, key::freeOutToolsGiven, {.outTools = {3, 3, 3}}, 1.6f},
+    {Unlock::OutTools, key::freeOutToolsGiven, {.outTools = {3, 3, 3}}, 1.6f},
 };
 
 ShownItem itemOf(int entry, int amount) {

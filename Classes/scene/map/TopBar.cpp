@@ -1,9 +1,10 @@
 // The bar across the top of the map: lives, coins and the settings.
 #include "Classes/layer/flow/LifeLayer.h"
 #include "Classes/layer/flow/SetLayer.h"
+#include "Classes/layer/widgets/Countdowns.h"
+#include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/scene/LevelScene.h"
-#include "Classes/scene/map/MapEffects.h"
 #include "Classes/utils/LifeSystem.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/PropSystem.h"
@@ -18,7 +19,6 @@ constexpr int kToastZ = 2;
 constexpr float kMargin = 50;
 constexpr float kIconInset = 10;
 constexpr float kHeartScale = 0.72f;
-constexpr Color kCounterColor{254, 236, 201};
 constexpr Outline kHeartOutline{{100, 0, 0}, 3};
 
 Button* createCounter(std::string name) {
@@ -29,17 +29,14 @@ Button* createCounter(std::string name) {
 }
 
 Label* addCounterText(Node* counter, const std::string& text, float offCentre) {
-    TextStyle style = gameFont(28, {}, kCounterColor);
+    TextStyle style = gameFont(28, {}, kTextCream);
     style.fitWidth = 102;
     return counter->add(Label::create(text, style), kTextZ,
                         counter->size().centre() + Vec2(offCentre, 0));
 }
 
 std::string timerText(int seconds) {
-    const int minutes = seconds / kSecondsPerMinute;
-    if (seconds < kSecondsPerHour) return format("%02d:%02d", minutes, seconds % kSecondsPerMinute);
-    return format("%02d:%02d:%02d", seconds / kSecondsPerHour, minutes % 60,
-                  seconds % kSecondsPerMinute);
+    return seconds < kSecondsPerHour ? minutesText(seconds) : clockText(seconds);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "Classes/layer/flow/LoseLayer.h"
 
-#include "Classes/layer/flow/HardLoseLayer.h"
+#include "Classes/hard/HardLoseLayer.h"
 #include "Classes/utils/LifeSystem.h"
 #include "tests/support/FlowTest.h"
 

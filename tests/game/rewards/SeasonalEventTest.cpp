@@ -1,5 +1,5 @@
-#include "Classes/layer/rewards/Countdowns.h"
 #include "Classes/layer/rewards/FreeRewardLayer.h"
+#include "Classes/layer/widgets/Countdowns.h"
 #include "Classes/utils/DataManager.h"
 #include "engine/core/Clock.h"
 #include "tests/game/rewards/RewardsTest.h"

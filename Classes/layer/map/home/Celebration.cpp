@@ -3,7 +3,7 @@
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/layer/map/home/HomeRules.h"
 #include "Classes/layer/rewards/LianShengLyaer.h"
-#include "Classes/scene/map/MapEffects.h"
+#include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/SpinAnimation.h"
 

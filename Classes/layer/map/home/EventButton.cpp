@@ -5,10 +5,10 @@
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/layer/map/home/HomeRules.h"
 #include "Classes/layer/rewards/ChristmasLayer.h"
-#include "Classes/layer/rewards/Countdowns.h"
 #include "Classes/layer/rewards/FreeRewardLayer.h"
+#include "Classes/layer/widgets/Countdowns.h"
+#include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/layer/widgets/RewardShow.h"
-#include "Classes/scene/map/MapEffects.h"
 #include "Classes/utils/Global.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/TimeRecorder.h"
@@ -99,8 +99,7 @@ void MainLayer::updataChristmas() {
 }
 
 void MainLayer::refreshFreeGifts() {
-    if (isNewGiftDay()) {
-        TimeRecorder::recordCurrentDate(Global::getInstance()->freeGiftKey);
+    if (TimeRecorder::beginsDay(Global::getInstance()->freeGiftKey)) {
         DataManager::getInstance()->getFreeReward() = 0;
         DataManager::getInstance()->saveData();
     }

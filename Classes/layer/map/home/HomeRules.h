@@ -5,12 +5,9 @@
 #include "Classes/layer/rewards/SeasonalEvent.h"
 #include "Classes/layer/widgets/PopupTags.h"
 #include "Classes/scene/LevelScene.h"
-#include "Classes/scene/map/Unlocks.h"
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/Unlocks.h"
 
-inline constexpr int kPiggyFullCoins = 2000;
-// Values of `key::pigBankFullState`.
-inline constexpr int kPiggyFilling = 0, kPiggyShownFull = 1, kPiggyBought = 2;
 // Up to here a rise of the win streak gets a screen of its own, for its first three steps.
 inline constexpr int kLastStreakScreenLevel = 100;
 

@@ -13,6 +13,7 @@
 #include "Classes/layer/rewards/WatchVideo.h"
 #include "Classes/layer/store/CountDownSale.h"
 #include "Classes/layer/store/PigBankLayer.h"
+#include "Classes/layer/store/PiggyBank.h"
 #include "Classes/layer/store/SaleLayer.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/LifeSystem.h"

@@ -1,6 +1,8 @@
 // Three offers follow one another on one button. Once begun, each runs out in real time.
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/layer/map/home/HomeRules.h"
+#include "Classes/layer/store/CountDownSale.h"
+#include "Classes/layer/widgets/Countdowns.h"
 #include "Classes/utils/GlobalSchedule.h"
 #include "Classes/utils/TimeRecorder.h"
 
@@ -19,9 +21,9 @@ struct Offer {
 
 // By `LevelScene::sale_index`.
 constexpr Offer kOffers[] = {
-    {Unlock::HotOffer, 900, key::hotOfferShownAt, key::hotOfferBought},
-    {Unlock::NoAdOffer, 3600, key::noAdOfferShownAt, key::noAdOfferBought},
-    {Unlock::LimitedOffer, 1800, key::limitedOfferShownAt, key::limitedOfferBought},
+    {Unlock::HotOffer, kOfferSeconds[0], key::hotOfferShownAt, key::hotOfferBought},
+    {Unlock::NoAdOffer, kOfferSeconds[1], key::noAdOfferShownAt, key::noAdOfferBought},
+    {Unlock::LimitedOffer, kOfferSeconds[2], key::limitedOfferShownAt, key::limitedOfferBought},
 };
 
 void beginDueOffers(int level) {
@@ -55,7 +57,6 @@ void MainLayer::countOfferDown() {
     Button* button = m_right.button("Button_pay");
     if (!button->isVisible()) return;
     const int left = m_offerSeconds - LevelScene::inittime;
-    button->child<Label>("time")->setText(
-        format("%02d:%02d", left / kSecondsPerMinute, left % kSecondsPerMinute));
+    button->child<Label>("time")->setText(minutesText(left));
     if (++LevelScene::inittime >= m_offerSeconds) initTime();
 }

@@ -1,5 +1,6 @@
 // Carrots: where they come from, their flight to the meter, and the intimacy that they add up to.
 #include "Classes/layer/map/PetLayer.h"
+#include "Classes/layer/widgets/Mascot.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
@@ -13,7 +14,6 @@ namespace {
 // The points from each level to the next.
 constexpr int intimacy_list[] = {10, 10, 20, 20, 30, 30, 40, 40, 50, 50};
 
-constexpr const char* kEat = "animation4";
 constexpr int kMostCarrotsShown = 20;
 constexpr int kCarrotZ = 100;
 constexpr float kCarrotStagger = 0.08f;
@@ -102,7 +102,7 @@ void PetLayer::catchCarrot(int stillToCome) {
     AudioUtils::playSound("music/pet_carrot.mp3");
     m_meter->run(sequence(scaleTo(0.04f, 1.2f), scaleTo(0.04f, 1)));
     m_feedButton->child<Label>("Text_3")->setNumber(stillToCome);
-    playOnce(kEat);
+    playOnce(Mascot::kEat);
 }
 
 void PetLayer::setIntimacy(int carrots) {

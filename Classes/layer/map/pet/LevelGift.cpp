@@ -70,7 +70,7 @@ void PetLayer::scatterGift(int index) {
         LevelScene::rewarding = false;
     });
     throwFromChest(kLifePicture, gift.spareLives, 0.5f);
-    throwFromChest("play/out_tool1.png", gift.extraMoves, 1);
+    throwFromChest(kExtraMovesPicture, gift.extraMoves, 1);
     if (gift.costume == kNoCostume) return;
     m_panel->add(Sprite::create(costumePicture(gift.costume)), kPrizeZ, chestPosition())
         ->run(sequence(fadingJump(kCostumeFlight), call([this, &gift] { setskin(gift.costume); }),

@@ -1,8 +1,10 @@
-// How the rewards write the time that is left.
+// How the screens write the time that is left.
 #pragma once
 
 #include <string>
 
+// "59:59"
+std::string minutesText(int seconds);
 // "07:59:59"
 std::string clockText(int seconds);
 // "Fresh in : 07:59:59"

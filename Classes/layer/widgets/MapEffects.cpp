@@ -1,4 +1,4 @@
-#include "Classes/scene/map/MapEffects.h"
+#include "Classes/layer/widgets/MapEffects.h"
 
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/SpinAnimation.h"

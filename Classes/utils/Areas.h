@@ -15,6 +15,6 @@ constexpr int areaOf(int level) {
 
 // The number in "level/bg%d.png".
 constexpr int areaBackdrop(int level) {
-    constexpr int kBackdrops = 6;
-    return areaOf(level) % kBackdrops + 1;
+    constexpr int kMapBackdrops = 6;
+    return areaOf(level) % kMapBackdrops + 1;
 }

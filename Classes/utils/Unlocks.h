@@ -1,4 +1,4 @@
-// The normal progress from which each thing on the map appears.
+// The normal progress from which each thing that lies round the levels appears.
 #pragma once
 
 namespace Unlock {
@@ -10,6 +10,7 @@ enum : int {
     UpdateGift = 10,
     HotOffer = 10,
     FreeVideos = 11,
+    OutTools = 11,  // the boosters that are chosen before a level
     OfferPopups = 12,
     VideoRefill = 16,
     FreeGifts = 17,

@@ -1,4 +1,4 @@
-#include "Classes/layer/flow/HardLoseLayer.h"
+#include "Classes/hard/HardLoseLayer.h"
 
 #include "Classes/hard/Hard.h"
 #include "Classes/layer/flow/Attempt.h"

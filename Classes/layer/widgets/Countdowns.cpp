@@ -1,4 +1,4 @@
-#include "Classes/layer/rewards/Countdowns.h"
+#include "Classes/layer/widgets/Countdowns.h"
 
 #include "Classes/Prelude.h"
 #include "Classes/utils/TimeRecorder.h"
@@ -9,11 +9,11 @@ int minutesOfHour(int seconds) {
     return seconds % kSecondsPerHour / kSecondsPerMinute;
 }
 
+}  // namespace
+
 std::string minutesText(int seconds) {
     return format("%02d:%02d", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
-
-}  // namespace
 
 std::string clockText(int seconds) {
     return format("%02d:%02d:%02d", seconds / kSecondsPerHour, minutesOfHour(seconds),
