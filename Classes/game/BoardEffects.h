@@ -15,9 +15,3 @@ void playPooledParticles(Node* parent, int z, Vec2 point, const std::string& pic
 
 // Hides a marking on the board until the level's intro is nearly over.
 void appearAfterIntro(Node* marking);
-
-template <class T>
-T* removeAfter(float seconds, T* node) {
-    node->run(sequence(delay(seconds), removeSelf()));
-    return node;
-}

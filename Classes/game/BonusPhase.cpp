@@ -5,6 +5,7 @@
 #include "Classes/layer/widgets/Mascot.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/SpinAnimation.h"

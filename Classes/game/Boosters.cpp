@@ -8,6 +8,7 @@
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/Quests.h"

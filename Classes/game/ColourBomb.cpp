@@ -7,6 +7,7 @@
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/SpecialRules.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/SpinAnimation.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "Classes/layer/widgets/VideoOffer.h"
 #include "Classes/scene/GameScene.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/PropSystem.h"
@@ -84,7 +85,7 @@ ReviveGift::ReviveGift(GameKernel& board) : ContinueOffer(board, "csb/fuhuo_gift
     auto* decline = panel->child<Button>("Button_x");
     MyUtils::onTap(decline, [this, decline] {
         decline->setTouchable(false);
-        close(0.1f, ease(Ease::backIn, scaleTo(0.4f, 0)), [this] { m_board.showVideoOutofMove(); });
+        close(0.1f, shrinkTo(0.4f, 0), [this] { m_board.showVideoOutofMove(); });
     });
 }
 

@@ -2,6 +2,7 @@
 #include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "Classes/layer/widgets/Mascot.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "Classes/game/BoardEffects.h"
 #include "Classes/game/Hud.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/SpinAnimation.h"
 
@@ -56,5 +57,5 @@ bool FlyGauge::climb() {
 void FlyGauge::restoreIcon() {
     if (isReady()) return;
     showReady(false);
-    m_flyIcon->run(ease(Ease::backOut, scaleTo(0.2f, 1)));
+    m_flyIcon->run(popTo(0.2f, 1));
 }

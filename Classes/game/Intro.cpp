@@ -3,6 +3,7 @@
 #include "Classes/game/GameKernel.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/SpinAnimation.h"

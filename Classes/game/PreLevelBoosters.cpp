@@ -6,6 +6,7 @@
 #include "Classes/scene/LevelScene.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/StoreKeys.h"
 
@@ -64,7 +65,7 @@ float GameKernel::setBoots(Special special, Cell cell, int order) {
         piece->setZ(BoardZ::kPiece);
         piece->setSpecial(special);
         piece->setScale(0.1f);
-        piece->run(ease(Ease::backOut, scaleTo(1, 1)));
+        piece->run(popTo(1, 1));
         piece->add(removeAfter(1, playingArmature("shengcdaoju", Play::Once)), BoardZ::kEffect,
                    {piece->size().width / 2, -30});
     });

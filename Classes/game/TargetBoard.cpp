@@ -4,6 +4,7 @@
 #include "Classes/game/Hud.h"
 #include "Classes/game/TargetIcon.h"
 #include "Classes/layer/widgets/Mascot.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 
 namespace {
@@ -48,11 +49,9 @@ void GameKernel::initAniTarget(Skeleton* intro) {
         icon->setCascadeOpacity(true);
         icon->setOpacity(0);
         icon->setScale(0.4f);
-        icon->run(
-            sequence(delay(0.2f + 0.2f * i),
-                     together(ease(Ease::backOut, scaleTo(0.2f, look.introScale * m_boardScale)),
-                              fadeIn(0.2f)),
-                     delay(1), together(ease(Ease::backIn, scaleTo(0.2f, 0.4f)), fadeOut(0.2f))));
+        icon->run(sequence(delay(0.2f + 0.2f * i),
+                           together(popTo(0.2f, look.introScale * m_boardScale), fadeIn(0.2f)),
+                           delay(1), together(shrinkTo(0.2f, 0.4f), fadeOut(0.2f))));
     }
 }
 
@@ -77,8 +76,7 @@ void GameKernel::initTarget() {
                 front);
 
         m_targetIcons[i]->setScale(0);
-        m_targetIcons[i]->run(
-            sequence(delay(0.2f * i), ease(Ease::backOut, scaleTo(0.8f, iconScale(*this, i)))));
+        m_targetIcons[i]->run(sequence(delay(0.2f * i), popTo(0.8f, iconScale(*this, i))));
     }
 }
 
@@ -101,7 +99,7 @@ void GameKernel::Targetlizi(int target) {
     auto* tick = add(Sprite::create("game/xuanze.png"), 0, m_targetPos[target] + Vec2(5, -25));
     tick->setScale(4);
     tick->setOpacity(0);
-    tick->run(together(ease(Ease::backOut, scaleTo(0.5f, 1)), fadeIn(0.5f)));
+    tick->run(together(popTo(0.5f, 1), fadeIn(0.5f)));
 
     if (m_won) return;
     m_mascot->setMix(Mascot::kCheer, Mascot::kCheer, 0.1f);

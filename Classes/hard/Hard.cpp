@@ -7,14 +7,11 @@
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/Motions.h"
 #include "engine/anim/Particles.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
-
-void raise(Node* node, float by) {
-    node->setPosition(node->position() + Vec2{0, by});
-}
 
 Purchase treasureMap() {
     return {.item = PurchaseItem::HardPass,
@@ -71,7 +68,7 @@ void Hard::initUi() {
         m_panel->child(indicator)->run(forever(jumpBy(0.5f, {}, 10)));
     }
     fitToWindow();
-    raise(m_playButton, SDKUtil::getInstance()->bannerHeight / 2);
+    shift(m_playButton, {0, SDKUtil::getInstance()->bannerHeight / 2});
 }
 
 void Hard::fitToWindow() {
@@ -83,9 +80,9 @@ void Hard::fitToWindow() {
     m_root->setScale(fit);
     backdrop->setScale(1, 1 / fit);
     const float spare = (1 - fit) * kDesignSize.height / fit / 2;
-    raise(m_panel->child("tiled"), spare);
-    raise(m_panel->child("biaoti"), spare);
-    raise(m_playButton, -spare);
+    shift(m_panel->child("tiled"), {0, spare});
+    shift(m_panel->child("biaoti"), {0, spare});
+    shift(m_playButton, {0, -spare});
     Node* close = m_panel->child("Button_x");
     close->setPosition(close->position().x, windowSize().height - close->size().height);
 }

@@ -4,6 +4,7 @@
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/MyUtils.h"
 #include "engine/anim/Particles.h"
@@ -124,10 +125,10 @@ void Hard::flyToPlayButton(const std::vector<HardPrize>& prizes) {
         LevelScene::rewarding = false;
     };
     holder->setScale(0);
-    holder->run(sequence(
-        delay(0.1f), together(moveBy(0.5f, {0, 150}), ease(Ease::backOut, scaleTo(0.5f, 1.3f))),
-        delay(0.5f), together(scaleTo(0.5f, 0.8f), ease(Ease::backIn, moveTo(0.5f, target))),
-        call(land), removeSelf()));
+    holder->run(sequence(delay(0.1f), together(moveBy(0.5f, {0, 150}), popTo(0.5f, 1.3f)),
+                         delay(0.5f),
+                         together(scaleTo(0.5f, 0.8f), ease(Ease::backIn, moveTo(0.5f, target))),
+                         call(land), removeSelf()));
 }
 
 // The row just peeps in at the bottom of the list; the last one shows whole.

@@ -2,6 +2,7 @@
 #include "Classes/hard/Hard.h"
 #include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Motions.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
@@ -61,7 +62,7 @@ void Hard::ShowLock() {
 void Hard::announceNextStage() {
     const auto showClaims = [this] {
         for (Node* claim : newClaims()) {
-            claim->run(sequence(show(), ease(Ease::backOut, scaleTo(0.3f, 1))));
+            claim->run(sequence(show(), popTo(0.3f, 1)));
         }
     };
     turnPlayButton(

@@ -1,6 +1,7 @@
 #include "Classes/scene/JumpScene.h"
 
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/MyUtils.h"
 
@@ -43,7 +44,7 @@ void JumpScene::leaveUi(std::function<void()> next) {
     const auto [picture, tip, word] = putCoverOn(stage().scene());
     tip->setScale(0);
     tip->setOpacity(0);
-    tip->run(together(fadeIn(0.2f), ease(Ease::backOut, scaleTo(kFadeSeconds, 1))));
+    tip->run(together(fadeIn(0.2f), popTo(kFadeSeconds, 1)));
     picture->setOpacity(0);
     picture->run(sequence(fadeIn(kFadeSeconds), delay(kHoldSeconds), call(std::move(next))));
 }
@@ -55,11 +56,9 @@ void JumpScene::leaveTo(std::function<Scene*()> createScene) {
 void JumpScene::enterUi(Node* scene) {
     constexpr float kReadingSeconds = kHoldSeconds - kFadeSeconds;
     const auto [picture, tip, word] = putCoverOn(scene);
-    tip->run(
-        sequence(delay(kReadingSeconds),
-                 together(fadeOut(kFadeSeconds), ease(Ease::backIn, scaleTo(kFadeSeconds, 0)))));
+    tip->run(sequence(delay(kReadingSeconds),
+                      together(fadeOut(kFadeSeconds), shrinkTo(kFadeSeconds, 0))));
     word->run(sequence(delay(kReadingSeconds), fadeOut(kFadeSeconds), removeSelf()));
     picture->run(sequence(delay(kHoldSeconds), fadeOut(kFadeSeconds), removeSelf()));
-    scene->add(MyUtils::touchCover(), kBlockerZ)
-        ->run(sequence(delay(kHoldSeconds + kFadeSeconds), removeSelf()));
+    removeAfter(kHoldSeconds + kFadeSeconds, scene->add(MyUtils::touchCover(), kBlockerZ));
 }

@@ -3,6 +3,7 @@
 #include "Classes/sdk/FacebookMgr.h"
 #include "Classes/sdk/SDKInterface.h"
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/Quests.h"
@@ -51,7 +52,7 @@ void SDKUtil::showVideoCover() {
     if (!stage().scene()) return;
     videoCover = stage().scene()->add(MyUtils::touchCover(100), kVideoCoverZ);
     videoCover->setName("video_cover");
-    videoCover->run(sequence(delay(kVideoCoverSeconds), removeSelf()));
+    removeAfter(kVideoCoverSeconds, videoCover.get());
     videoCover->add(Sprite::create("loading.png"), kVideoCoverZ, windowSize().at(0.5f, 0.6f))
         ->run(forever(rotateBy(3, 360)));
 }

@@ -1,6 +1,7 @@
 #include "Classes/layer/flow/AttemptPopup.h"
 
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/Motions.h"
 
 namespace {
 
@@ -9,11 +10,8 @@ constexpr float kSwapSeconds = 0.8f;
 constexpr float kToastDrop = 150;
 
 void swapPictures(Node* shown, Node* hidden) {
-    const auto grow = [hidden] {
-        hidden->setScale(0);
-        hidden->run(sequence(show(), ease(Ease::backOut, scaleTo(kSwapSeconds, 1))));
-    };
-    shown->run(sequence(ease(Ease::backIn, scaleTo(kSwapSeconds, 0)), hide(), call(grow)));
+    const auto grow = [hidden] { growIn(hidden, kSwapSeconds); };
+    shown->run(sequence(shrinkTo(kSwapSeconds, 0), hide(), call(grow)));
 }
 
 }  // namespace

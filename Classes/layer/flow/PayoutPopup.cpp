@@ -5,6 +5,7 @@
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "engine/anim/Particles.h"
 
@@ -36,8 +37,7 @@ void PayoutPopup::openPanel(const Terms& terms) {
     addVideoSparkle(m_freeButton, "animation2");
     after(kSecondsBeforeNextButton, [this] {
         if (m_paid) return;
-        m_nextButton->setScale(0);
-        m_nextButton->run(sequence(show(), ease(Ease::backOut, scaleTo(0.6f, 1))));
+        growIn(m_nextButton, 0.6f);
     });
 }
 
@@ -75,8 +75,8 @@ void PayoutPopup::videoResult() {
     LevelScene::rewarding = true;
     m_freeButton->setVisible(false);
     m_amount->setText(timesText(m_terms.coins * kVideoMultiplier));
-    m_amount->run(sequence(ease(Ease::backOut, scaleTo(0.2f, 1.6f)), delay(0.5f),
-                           call([this] { flyCoin(kVideoMultiplier); })));
+    m_amount->run(
+        sequence(popTo(0.2f, 1.6f), delay(0.5f), call([this] { flyCoin(kVideoMultiplier); })));
 }
 
 void PayoutPopup::flyCoin(int multiplier) {
@@ -91,9 +91,9 @@ void PayoutPopup::flyCoin(int multiplier) {
     label->setScale(1.4f + 0.1f * multiplier);
     Sprite* coin = add(Sprite::create(kCoinPicture), 21, centre + kPrizeOffset);
     coin->setScale(0);
-    coin->run(sequence(ease(Ease::backOut, scaleTo(0.3f, 1.2f)), delay(1),
+    coin->run(sequence(popTo(0.3f, 1.2f), delay(1),
                        call([this, label, amount] { scatterCoins(label, amount); }),
-                       ease(Ease::backIn, scaleTo(0.1f, 0.8f)), removeSelf()));
+                       shrinkTo(0.1f, 0.8f), removeSelf()));
 }
 
 void PayoutPopup::scatterCoins(Label* label, int amount) {

@@ -12,6 +12,7 @@
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "Classes/utils/StoreKeys.h"
@@ -142,7 +143,7 @@ void PlayLayer::gradeTip() {
     speech->add(MyLabel::create("You can select these power-ups to start the level with them!"), 2,
                 speech->size().centre());
     speech->setScale(0);
-    speech->run(sequence(delay(0.5f), ease(Ease::backOut, scaleTo(0.5f, fit))));
+    speech->run(sequence(delay(0.5f), popTo(0.5f, fit)));
 
     for (Button* button : {m_playButton, m_closeButton}) button->setTouchable(false);
     guide->add(GuideMask::create(hole, 160), 100)->admitOnlyHole([this, guide] {

@@ -9,6 +9,7 @@
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/Areas.h"
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/Quests.h"
 #include "Classes/utils/SpinAnimation.h"
@@ -22,10 +23,6 @@ constexpr Rect kTapArea{{0, 120}, {720, 1060}};
 bool hasQuestToClaim() {
     return Quest::isDue(Quest::WinLevels) || Quest::isDue(Quest::UseBoosters) ||
            Quest::isDue(Quest::WatchVideos);
-}
-
-void shift(Node* node, Vec2 offset) {
-    node->setPosition(node->position() + offset);
 }
 
 }  // namespace

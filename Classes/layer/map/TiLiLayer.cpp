@@ -6,6 +6,7 @@
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/LifeSystem.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/StoreKeys.h"
 #include "Classes/utils/UIManager.h"
@@ -43,7 +44,7 @@ void TiLiLayer::setScrollTouchable(bool touchable) {
 void TiLiLayer::fitToWindow() {
     const float fit = MyUtils::narrowScale();
     m_layout->setScale(fit);
-    m_layout->setPosition(m_layout->position() + Vec2(0, kLayoutTop * (1 - fit)));
+    shift(m_layout, Vec2(0, kLayoutTop * (1 - fit)));
     const Size list = m_list->size();
     m_list->setSize({list.width, list.height + kDesignSize.height * (1 - fit)});
 }

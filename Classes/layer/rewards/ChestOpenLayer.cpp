@@ -6,6 +6,7 @@
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/SpinAnimation.h"
 
@@ -48,7 +49,7 @@ void report(const char* event) {
 }
 
 Action shrinkAfter(float seconds, float scale = 0) {
-    return sequence(delay(seconds), ease(Ease::backIn, scaleTo(0.3f, scale)));
+    return sequence(delay(seconds), shrinkTo(0.3f, scale));
 }
 
 // Face down, and too small to see.
@@ -114,8 +115,7 @@ void ChestOpenLayer::fitToWindow() {
     if (stretch >= 1) return background->setScale(kBackgroundScale * stretch);
     m_panel->setScale(stretch);
     background->setScale(kBackgroundScale / stretch);
-    m_closeButton->setPosition(m_closeButton->position() +
-                               Vec2(0, (1 - stretch) * kDesignSize.height / 2));
+    shift(m_closeButton, Vec2(0, (1 - stretch) * kDesignSize.height / 2));
 }
 
 void ChestOpenLayer::tapClaim() {
@@ -166,7 +166,7 @@ void ChestOpenLayer::dealCard(int index, Sprite* card) {
         sequence(moveBy(0.1f, {-side * kCardSwing, 0}),
                  moveTo(0.1f, middle + Vec2(side * kCardSpacing, 0)),
                  call([card] { addShine(card); })),
-        sequence(delay(0.15f), ease(Ease::backOut, scaleTo(0.25f, 1))));
+        sequence(delay(0.15f), popTo(0.25f, 1)));
     card->run(sequence(delay(static_cast<float>(index)), show(), call(toss), delay(0.5f),
                        std::move(rise), turnBy(0.15f, 90),
                        call([card] { card->child("back")->setVisible(false); }), std::move(reveal),
@@ -198,7 +198,7 @@ void ChestOpenLayer::offerSecondDraw() {
     chestSkeleton->play(kWaiting, Play::Loop);
     chestSkeleton->run(sequence(show(), ease(Ease::backIn, scaleTo(0.5f, 1))));
     m_videoButton->setScale(0);
-    m_videoButton->run(sequence(show(), delay(0.3f), ease(Ease::backOut, scaleTo(0.5f, 1)),
+    m_videoButton->run(sequence(show(), delay(0.3f), popTo(0.5f, 1),
                                 call([this] { touchGuard->setTouchable(false); })));
     m_closeButton->setOpacity(0);
     m_closeButton->run(sequence(show(), fadeIn(kFadeSeconds)));

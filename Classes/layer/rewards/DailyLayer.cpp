@@ -7,6 +7,7 @@
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Global.h"
 #include "Classes/utils/GlobalSchedule.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/TimeRecorder.h"
 #include "engine/anim/Particles.h"
 
@@ -34,9 +35,9 @@ int secondsToWait() {
     return std::max(GlobalSchedule::kDailyRewardSeconds - elapsed, 0);
 }
 
-void growIn(Node* button, float wait) {
+void bringIn(Node* button, float wait) {
     button->setScale(0);
-    button->run(sequence(delay(wait), show(), ease(Ease::backOut, scaleTo(0.5f, 1))));
+    button->run(sequence(delay(wait), show(), popTo(0.5f, 1)));
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void DailyLayer::initUi() {
     m_videoButton->setVisible(claimable);
     if (claimable) {
         m_root->onFrame(kOpening.last, "open",
-                        [this] { growIn(m_claimButton, kClaimButtonDelay); });
+                        [this] { bringIn(m_claimButton, kClaimButtonDelay); });
     } else {
         schedule(&DailyLayer::updateTime, 0);
         updateTime();
@@ -113,8 +114,8 @@ void DailyLayer::updateTime() {
     if (seconds > 0) return;
     claimable = true;
     unschedule(&DailyLayer::updateTime);
-    growIn(m_claimButton, kClaimButtonDelay);
-    growIn(m_videoButton, 0);
+    bringIn(m_claimButton, kClaimButtonDelay);
+    bringIn(m_videoButton, 0);
 }
 
 void DailyLayer::tapClaim() {

@@ -8,6 +8,7 @@
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/Global.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/TimeRecorder.h"
 
 namespace {
@@ -103,7 +104,7 @@ void FreeRewardLayer::takeGift() {
     kGifts[gift].reward.handToMap();
     SDKUtil::getInstance()->FirebaselogEvent("Free_Christmas_GIft", kGifts[gift].event, "1");
 
-    rung(gift)->child("Button_claim")->run(ease(Ease::backIn, scaleTo(0.4f, 0)));
+    rung(gift)->child("Button_claim")->run(shrinkTo(0.4f, 0));
     run(sequence(delay(0.4f), call([this, gift] { showTaken(gift); }), delay(0.2f),
                  call([this] { close(); })));
     MainLayer* home = LevelScene::homePage();

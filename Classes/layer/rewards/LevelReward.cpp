@@ -3,6 +3,7 @@
 #include "Classes/layer/store/Goods.h"
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/StoreKeys.h"
 
 namespace {
@@ -36,7 +37,7 @@ void fillSlots(Node* list, const std::vector<ShownItem>& items) {
         slot->setVisible(true);
         slot->setScale(0);
         slot->run(sequence(delay(kFirstItemDelay + kItemStagger * static_cast<float>(i)),
-                           ease(Ease::backOut, scaleTo(0.2f, 1))));
+                           popTo(0.2f, 1)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "Classes/utils/StoreKeys.h"
 #include "engine/anim/Particles.h"
@@ -28,7 +29,7 @@ Vec2 rise(int steps) {
 }
 
 Action shrinkAway() {
-    return sequence(ease(Ease::backIn, scaleTo(0.5f, 0)), hide());
+    return sequence(shrinkTo(0.5f, 0), hide());
 }
 
 }  // namespace
@@ -88,8 +89,7 @@ void LianShengLyaer::putMedalOn(int step) {
 
 void LianShengLyaer::awardMedal(int step) {
     putMedalOn(step);
-    m_medal->setScale(0);
-    m_medal->run(sequence(show(), ease(Ease::backOut, scaleTo(0.5f, 1))));
+    growIn(m_medal, 0.5f);
     m_medal->add(Particles::once("lizi/xingxing02.plist"));
 }
 
@@ -123,11 +123,11 @@ void LianShengLyaer::showone() {
 void LianShengLyaer::standOn(int step) {
     m_barValue = barPercent(step);
     m_bar->setPercent(static_cast<float>(m_barValue));
-    m_marker->setPosition(m_marker->position() + rise(step - 1));
+    shift(m_marker, rise(step - 1));
     light(step)->setVisible(true);
     badge(step)->setVisible(false);
     putMedalOn(step);
-    m_medal->run(sequence(delay(0.5f), show(), ease(Ease::backOut, scaleTo(0.2f, 1))));
+    m_medal->run(sequence(delay(0.5f), show(), popTo(0.2f, 1)));
 }
 
 void LianShengLyaer::climb(int from, int to) {

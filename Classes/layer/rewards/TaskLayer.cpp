@@ -7,6 +7,7 @@
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/Quests.h"
 #include "Classes/utils/TimeRecorder.h"
 #include "engine/scene/ProgressBar.h"
@@ -47,7 +48,7 @@ void tickOff(Node* prize, Node* tick) {
         showTicked(prize, tick);
         tick->setOpacity(0);
         tick->setScale(3);
-        tick->run(together(ease(Ease::backOut, scaleTo(1, 1)), fadeIn(0.3f)));
+        tick->run(together(popTo(1, 1), fadeIn(0.3f)));
     };
     prize->run(
         sequence(scaleTo(0.1f, 1.3f), together(scaleTo(0.2f, 0), fadeOut(0.2f)), call(stamp)));

@@ -4,6 +4,7 @@
 
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/StoreKeys.h"
 #include "engine/storage/Document.h"
@@ -74,7 +75,7 @@ void announcePurchase() {
 
 void celebrateCoins(Node* screen, int coins, Color outline, std::function<void()> shown) {
     coverFor(screen, kCoverSeconds, kCoverOpacity);
-    screen->add(MyUtils::touchCover())->run(sequence(delay(kBlockedSeconds), removeSelf()));
+    removeAfter(kBlockedSeconds, screen->add(MyUtils::touchCover()));
     showItem(screen, {kCoinPicture, timesText(coins)},
              {.raysHold = 2, .itemHold = 2.1f, .raysZ = 21, .font = gameFont(32, {outline, 3})},
              std::move(shown));

@@ -4,6 +4,7 @@
 
 #include "Classes/layer/store/Goods.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/StoreKeys.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -59,7 +60,7 @@ void ShopLayer::initUi() {
 void ShopLayer::fitToWindow(Node* root) {
     const float fit = MyUtils::narrowScale();
     root->setScale(fit);
-    root->setPosition(root->position() + Vec2{0, kTopBarEdge * (1 - fit)});
+    shift(root, Vec2{0, kTopBarEdge * (1 - fit)});
     root->child("bg1")->setScale(shopBackdropScale());
     if (Node* board = root->child("bg2"); fit < 1) {
         board->setScale(board->scale().x, shopBackdropScale());

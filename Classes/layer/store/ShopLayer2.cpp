@@ -5,6 +5,7 @@
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 
 namespace {
@@ -62,7 +63,7 @@ void ShopLayer2::videoResult() {
     coin->setScale(0.4f);
     coin->run(sequence(scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(1.1f),
                        call([this] { burstCoins(this, [] { LevelScene::rewarding = false; }); }),
-                       ease(Ease::backIn, scaleTo(0.1f, 0.8f)), removeSelf()));
+                       shrinkTo(0.1f, 0.8f), removeSelf()));
 }
 
 void ShopLayer2::close() {

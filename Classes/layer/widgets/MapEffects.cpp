@@ -1,6 +1,7 @@
 #include "Classes/layer/widgets/MapEffects.h"
 
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "engine/anim/Particles.h"
 
@@ -16,7 +17,7 @@ Node* burstOn(Node* node, const std::string& effect) {
 }
 
 void catchOn(Node* button) {
-    button->run(sequence(scaleTo(0.1f, 0.8f), ease(Ease::backOut, scaleTo(0.2f, 1))));
+    button->run(sequence(scaleTo(0.1f, 0.8f), popTo(0.2f, 1)));
     burstOn(button)->setScale(1.2f);
     AudioUtils::playSound("music/endless_reward.mp3");
 }

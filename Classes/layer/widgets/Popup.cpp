@@ -2,6 +2,7 @@
 
 #include "Classes/layer/store/ShopLayer2.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Motions.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void Popup::popIn(const std::string& file, Frames opening) {
 
 void Popup::place(const std::string& file, Frames opening, Vec2 offCentre) {
     m_root = addLayout(this, file, opening, 0);
-    m_root->setPosition(m_root->position() + offCentre);
+    shift(m_root, offCentre);
     m_root->setScale(MyUtils::narrowScale());
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/scene/LevelScene.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/StoreKeys.h"
 #include "Classes/utils/TimeRecorder.h"
@@ -88,8 +89,7 @@ void LevelScene::flyIcon(int entry, int amount, int slot) {
     const float lag = 0.05f * static_cast<float>(slot);
     const float travel = 0.5f + lag;
     icon->run(sequence(
-        delay(0.1f + lag),
-        together(moveBy(travel, kIconRise), ease(Ease::backOut, scaleTo(0.5f, 1.3f))),
+        delay(0.1f + lag), together(moveBy(travel, kIconRise), popTo(0.5f, 1.3f)),
         delay(0.5f + 2 * lag),
         together(ease(Ease::backIn, moveTo(travel, m_home->getPlayPose())), scaleTo(travel, 0.8f)),
         call(MainLayer::catchReward), removeSelf()));

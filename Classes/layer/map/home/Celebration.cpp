@@ -5,6 +5,7 @@
 #include "Classes/layer/rewards/LianShengLyaer.h"
 #include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/SpinAnimation.h"
 
 namespace {
@@ -110,7 +111,7 @@ void MainLayer::raiseMedal(Skeleton* medal, int streak) {
     medal->run(sequence(
         moveBy(0.2f, m_playButton->size().at(0, -0.4f)),
         together(scaleTo(0.2f, 0.7f), jumpTo(0.2f, rest + Vec2(0, 100), 50), rotateTo(0.2f, 0)),
-        call(appear), ease(Ease::backOut, scaleTo(0.2f, kMedalScale)), delay(0.2f),
+        call(appear), popTo(0.2f, kMedalScale), delay(0.2f),
         ease(Ease::backOut, jumpTo(0.3f, rest, 20)),
         ease(Ease::backOut, rotateTo(0.4f, kMedalTilt)), delay(0.2f), call(finish)));
 }

@@ -17,6 +17,7 @@
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/Global.h"
 #include "Classes/utils/GlobalSchedule.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/SpinAnimation.h"
 
@@ -73,7 +74,7 @@ void MainLayer::initPiggyBank() {
 void MainLayer::initRightUi() {
     Node* column = m_panel->child("node_right");
     auto* hard = column->child<Button>("Button_hard");
-    hard->setPosition(hard->position() - Vec2(0, 10));
+    shift(hard, {0, -10});
     m_right = ButtonColumn(column);
 
     m_right.show("Button_mi", SDKUtil::getInstance()->hasIconAd());

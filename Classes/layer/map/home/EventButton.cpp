@@ -10,6 +10,7 @@
 #include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/utils/Global.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/TimeRecorder.h"
 #include "engine/scene/ProgressBar.h"
@@ -154,8 +155,7 @@ float MainLayer::FlyChristmasTarget() {
         updataChristmasbtn(true);
     };
     Action flight = sequence(
-        delay(0.2f), together(moveBy(0.3f, {0, 150}), ease(Ease::backOut, scaleTo(0.3f, 1.3f))),
-        delay(0.5f),
+        delay(0.2f), together(moveBy(0.3f, {0, 150}), popTo(0.3f, 1.3f)), delay(0.5f),
         together(ease(Ease::backIn, moveTo(0.5f, placeOf(m_eventButton))), scaleTo(0.5f, 0.8f)),
         call(land), removeSelf());
     const float seconds = flight.duration();

@@ -5,6 +5,7 @@
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/StoreKeys.h"
 #include "engine/anim/Particles.h"
 #include "engine/scene/ProgressBar.h"
@@ -70,8 +71,8 @@ void PetLayer::videoResult() {
         LevelScene::rewarding = false;  // first, as the meal may open a gift
         feed();
     };
-    carrot->run(sequence(ease(Ease::backOut, scaleTo(0.5f, 1.2f)), delay(0.2f),
-                         ease(Ease::backIn, scaleTo(0.5f, 0)), call(serve), removeSelf()));
+    carrot->run(
+        sequence(popTo(0.5f, 1.2f), delay(0.2f), shrinkTo(0.5f, 0), call(serve), removeSelf()));
 }
 
 void PetLayer::showVideosLeft() {
