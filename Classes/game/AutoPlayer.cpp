@@ -1,5 +1,6 @@
 #include "Classes/game/AutoPlayer.h"
 
+#include "Classes/game/GuideOverlay.h"
 #include "Classes/game/MoveChooser.h"
 
 namespace {
@@ -22,7 +23,7 @@ AutoPlayer::AutoPlayer(GameKernel& board) : m_board(board) {
 
 void AutoPlayer::act() {
     if (!m_board.takesMove()) return;
-    if (const Node* ring = m_board.m_guideOn ? m_board.find("grade_cicle") : nullptr) {
+    if (const Node* ring = m_board.m_guideOn ? m_board.find(GuideOverlay::kRingName) : nullptr) {
         const Vec2 boosterButton = m_board.toWindow(ring->position());
         stage().touch(TouchEvent::Began, boosterButton);
         stage().touch(TouchEvent::Ended, boosterButton);

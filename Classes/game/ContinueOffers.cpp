@@ -152,9 +152,9 @@ void OutOfMovesOffer::payCoins() {
 
 void OutOfMovesOffer::watchVideo() {
     if (isSettled()) return;
-    const ToastSpot toast{m_layout, {0, m_layout->child("Button_2")->position().y - 150}};
+    const ToastSpot buttonRow{m_layout, {0, m_layout->child("Button_2")->position().y}};
     const char* click = isHardStage() ? "arena_lose_ad_click" : "lose_ad_click";
-    offerVideo(this, {VideoType::GameOffer, click}, toast, [this] {
+    offerVideo(this, {VideoType::GameOffer, click}, buttonRow.below(), [this] {
         if (!settle()) return;
         ++m_board.m_continues;
         SDKUtil::getInstance()->addUserEvent("bonus",

@@ -114,9 +114,6 @@ public:
     void swapCenter(BaseBox* tapped);
     void changeBoxWithBox(BaseBox* a, BaseBox* b);
     void setMove(int moves);
-    bool guideAllows(Cell cell) const;
-    // Removes the guide step that shows on the board node, if there is one.
-    void endGuideOverlay();
 
     // Matching.cpp. Without `mark` they only answer.
     int matchX(Cell cell, bool mark);
@@ -452,6 +449,9 @@ public:
 
     // Guides.cpp
     void showGrade();
+    bool guideAllows(Cell cell) const;
+    // Removes the guide step that shows on the board node, if there is one.
+    void endGuideOverlay();
 
     // Continues.cpp and ExtraMoves.cpp
     void fuhuogift();  // the revive gift

@@ -10,9 +10,7 @@ namespace {
 
 using Hand = GuideStep::Hand;
 
-constexpr const char* kMaskName = "grade_clip";
 constexpr const char* kHandName = "grade_hand";
-constexpr const char* kRingName = "grade_cicle";
 
 constexpr int kTipZ = 100;
 constexpr int kPictureStepZ = 110;
@@ -40,7 +38,7 @@ void addHand(Node* parent, Vec2 point, Hand gesture) {
 }
 
 Sprite* addPanel(Node* mask, Vec2 position) {
-    auto* panel = mask->add(Sprite::create("grade/grade_bg2.png"), kPanelZ, position);
+    auto* panel = mask->add(Sprite::create(GuideMask::kPanelPicture), kPanelZ, position);
     panel->setName("grade_bg");
     panel->setCascadeColor(true);
     return panel;
@@ -65,7 +63,7 @@ Sprite* closingIn(const char* picture, Vec2 point, float seconds) {
 
 Sprite* spotlightRing(Vec2 point, float seconds) {
     Sprite* ring = closingIn("grade/circle3.png", point, seconds);
-    ring->setName(kRingName);
+    ring->setName(GuideOverlay::kRingName);
     ring->setOpacity(0);
     return ring;
 }
@@ -124,6 +122,14 @@ void GuideOverlay::SkipGuide(Node* mask, std::function<void()> skipped) {
     MyUtils::onTap(button, std::move(skipped));
 }
 
+bool GuideOverlay::removeFromCells() {
+    Node* boardNode = m_board.m_boardNode;
+    if (!boardNode->find(GuideMask::kName)) return false;
+    boardNode->setZ(0);
+    for (const char* name : {GuideMask::kName, kHandName}) boardNode->removeChild(name);
+    return true;
+}
+
 void GuideOverlay::gradeTemp4(Vec2 button, const std::string& text) {
     constexpr float kClosesIn = 0.5f;
     GuideMask* mask =
@@ -139,7 +145,7 @@ void GuideOverlay::gradeTemp4(Vec2 button, const std::string& text) {
 
 bool GuideOverlay::removeFromButton() {
     if (!m_board.find(kHandName)) return false;
-    for (const char* name : {kMaskName, kHandName, kRingName}) m_board.removeChild(name);
+    for (const char* name : {GuideMask::kName, kHandName, kRingName}) m_board.removeChild(name);
     return true;
 }
 

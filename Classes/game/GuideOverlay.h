@@ -17,12 +17,15 @@ struct GuideStep {
 
 class GuideOverlay {
 public:
+    static constexpr const char* kRingName = "grade_cicle";  // round a button
+
     explicit GuideOverlay(GameKernel& board) : m_board(board) {}
 
     // Steps on the cells, with a picture or with a text. Both answer the mask.
     Node* gradeTempSprite(const GuideStep& step);
     Node* gradeTemp2(const GuideStep& step);
     void SkipGuide(Node* mask, std::function<void()> skipped);
+    bool removeFromCells();  // false when no such step is showing
 
     // The step on a booster's button, and its end: false when it isn't showing.
     void gradeTemp4(Vec2 button, const std::string& text);

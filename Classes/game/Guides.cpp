@@ -15,6 +15,7 @@ struct GameKernel::Guide {
 
 namespace {
 
+constexpr int kGuideTouchable = 2;  // in `m_guideMask`; 1 is only lit
 constexpr int kFreeUses = 3;
 constexpr int kReportedGuide = 13;
 
@@ -102,6 +103,14 @@ void GameKernel::showGuideStep(const Guide& guide) {
         key::guideShown(m_level).set(true);
         endGuideOverlay();
     });
+}
+
+bool GameKernel::guideAllows(Cell cell) const {
+    return !m_guideOn || m_guideMask[cell][m_guideStep] >= kGuideTouchable;
+}
+
+void GameKernel::endGuideOverlay() {
+    if (m_guideOn && GuideOverlay(*this).removeFromCells()) m_guideOn = false;
 }
 
 // While the spotlight closes in, its hole still takes in the other buttons.

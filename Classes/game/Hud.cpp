@@ -3,6 +3,7 @@
 
 #include "Classes/game/GameKernel.h"
 #include "Classes/layer/flow/SetLayer.h"
+#include "Classes/layer/widgets/BannerTitle.h"
 #include "Classes/layer/widgets/Costume.h"
 #include "Classes/layer/widgets/Mascot.h"
 #include "Classes/sdk/SDKUtil.h"
@@ -21,15 +22,9 @@ constexpr int kMascotZ = -4;
 // It sits at the front of the ledge, which leaves room above for its ears and a hat.
 constexpr Vec2 kMascotSeat{0, -52};
 constexpr float kToolBarHalfHeight = 75;
-constexpr int kLowestBannerWithTitle = 60;
 
 int bannerHeight() {
     return SDKUtil::getInstance()->bannerHeight;
-}
-
-TextStyle shadowed(TextStyle style, Shadow shadow) {
-    style.shadow = shadow;
-    return style;
 }
 
 }  // namespace
@@ -40,7 +35,7 @@ void GameKernel::initUi() {
 }
 
 void GameKernel::buildHud(const HudStyle& style) {
-    const float widening = std::max(1.0f, m_visSize.width / kDesignSize.width);
+    const float widening = std::max(1.0f, MyUtils::stretch());
     m_background = add(Sprite::create(format("game/bg%d.png", style.backdrop)), kBackdropZ,
                        m_visSize.at(0.5f, 1));
     m_background->setAnchor({0.5f, 1});
@@ -75,8 +70,8 @@ void GameKernel::initMovePanel(const HudStyle& style) {
         return m_movePanel->add(Label::create(text, std::move(textStyle)), 0, position);
     };
 
-    TextStyle movesStyle =
-        shadowed(gameFont(64, {}, {239, 239, 219}), {{30, 30, 30, 200}, {1, -3}});
+    TextStyle movesStyle = gameFont(64, {}, {239, 239, 219});
+    movesStyle.shadow = {{30, 30, 30, 200}, {1, -3}};
     movesStyle.fitWidth = 88;
     m_movesLabel = addLabel(std::to_string(m_moves), movesStyle, {130, 85});
     m_movesLabel->setName("m_moveLabel");
@@ -102,10 +97,7 @@ void GameKernel::initBottomBar(const HudStyle& style) {
     frame->setRotation(180);
     frame->setScale(1.5f);
 
-    const TextStyle titleStyle =
-        shadowed(gameFont(45, {kTextBrown, 2}, {100, 0, 0}), {kTextBrown, {2, -2}});
-    add(Label::create("Pebbly Flash", titleStyle), kBannerZ, bannerTop * Vec2(1, 0.4f))
-        ->setVisible(bannerHeight() >= kLowestBannerWithTitle);
+    add(createBannerTitle(), kBannerZ, bannerTop * Vec2(1, 0.4f));
 }
 
 // Where a button waits below the screen, in eighths of the booster bar from its left end.

@@ -23,7 +23,7 @@ void GameKernel::showTarget() {
 
     auto* intro = add(removeAfter(kHandOverAt, SpinAnimation::create("guochang")), kCoverZ + 1,
                       m_visSize.centre() - Vec2(0, 240));
-    intro->setScale(m_visSize.width / kDesignSize.width);
+    intro->setScale(MyUtils::stretch());
     intro->setVisible(false);
     intro->after(kShowAt, [this, intro] {
         AudioUtils::playSound("music/game_car_in.mp3");

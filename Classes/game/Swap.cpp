@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int kSlideToSwap = 5;  // a longer slide swaps
-constexpr int kGuideTouchable = 2;
 constexpr float kSwapSeconds = 0.2f;
 constexpr const char* kTouchSound = "music/ElementFall.mp3";
 constexpr const char* kSwapSound = "music/swap.mp3";
@@ -183,16 +182,4 @@ void GameKernel::spendSpecialMove() {
 void GameKernel::setMove(int moves) {
     if (m_movesLabel) m_movesLabel->setNumber(moves);
     if (!m_won) hasVideo(moves);
-}
-
-bool GameKernel::guideAllows(Cell cell) const {
-    return !m_guideOn || m_guideMask[cell][m_guideStep] >= kGuideTouchable;
-}
-
-void GameKernel::endGuideOverlay() {
-    if (!m_guideOn || !m_boardNode->find("grade_clip")) return;
-    m_guideOn = false;
-    m_boardNode->setZ(0);
-    m_boardNode->removeChild("grade_clip");
-    m_boardNode->removeChild("grade_hand");
 }

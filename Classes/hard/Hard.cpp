@@ -72,7 +72,7 @@ void Hard::initUi() {
 }
 
 void Hard::fitToWindow() {
-    const float fit = stretch();
+    const float fit = MyUtils::stretch();
     Node* backdrop = m_root->child("background");
     if (fit >= 1) return backdrop->setScale(fit, 1);
 
@@ -109,5 +109,5 @@ void Hard::showStageOnButton(int stage) {
 }
 
 void Hard::say(const std::string& text) {
-    ToastSpot{m_panel, m_panel->size().centre()}.say(text);
+    ToastSpot::middleOf(m_panel).say(text);
 }

@@ -68,8 +68,12 @@ void MyUtils::onTapUnlessBusy(Widget* button, std::function<void()> action, Feed
     });
 }
 
+float MyUtils::stretch() {
+    return windowSize().width / kDesignSize.width;
+}
+
 float MyUtils::narrowScale() {
-    return std::min(1.0f, windowSize().width / kDesignSize.width);
+    return std::min(1.0f, stretch());
 }
 
 void MyUtils::coverWindow(Node* picture) {

@@ -30,6 +30,8 @@ public:
     static void onTapUnlessBusy(Widget* button, std::function<void()> action,
                                 Feedback feedback = TouchCallBack);
 
+    // The window's width against the design's.
+    static float stretch();
     // What makes a full-width layout fit a window narrower than the design: at most 1.
     static float narrowScale();
     // Scales a picture evenly until it covers the window, and centres it.

@@ -61,9 +61,9 @@ void NewMap::fillTitle() {
 void NewMap::share() {
     const SDKUtil* sdk = SDKUtil::getInstance();
     if (!sdk->isFacebookShare()) {
-        const Node* button = m_panel->child("di/Button_fenxiang");
-        return ToastSpot{button->parent(), button->position() + Vec2(0, 150)}.say(
-            "Sharing Failed! Facebook is not installed on your phone. Try it later.");
+        return ToastSpot::at(m_panel->child("di/Button_fenxiang"))
+            .above()
+            .say("Sharing Failed! Facebook is not installed on your phone. Try it later.");
     }
     blockTouches();
     AudioUtils::playSound("music/daocao1.mp3");

@@ -24,14 +24,6 @@ constexpr Offer kOffers[] = {
     {"Button_3", PurchaseItem::SettingsNoAds, {.tools = {2, 2, 1}, .coins = 2000}},
 };
 
-std::vector<ShownItem> itemsOf(const Reward& goods) {
-    std::vector<ShownItem> items{{kCoinPicture, timesText(goods.coins)}};
-    for (std::size_t i = 0; i < goods.tools.size(); ++i) {
-        if (goods.tools[i] > 0) items.push_back({kBoosterPictures[i], timesText(goods.tools[i])});
-    }
-    return items;
-}
-
 }  // namespace
 
 bool NoadLayer::init() {
@@ -60,7 +52,7 @@ void NoadLayer::getReward(int item, int) {
     if (isClosing()) return;
 
     LevelScene::rewarding = true;
-    const std::vector<ShownItem> items = itemsOf(offer->goods);
+    const std::vector<ShownItem> items = coinsAndToolsOf(offer->goods);
     coverFor(this, kItemInterval * static_cast<float>(items.size()), kCoverOpacity);
     showItems(this, items, {.sound = "music/get_prop.mp3", .font = gameFont(32, {kTextBrown, 2})},
               [this] {

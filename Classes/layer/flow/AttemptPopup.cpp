@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kSecondsPerFreeBooster = 3;
 constexpr float kSwapSeconds = 0.8f;
-constexpr float kToastDrop = 150;
 
 void swapPictures(Node* shown, Node* hidden) {
     const auto grow = [hidden] { growIn(hidden, kSwapSeconds); };
@@ -30,7 +29,7 @@ void AttemptPopup::openPanel(const std::string& file, Frames opening, int mode,
 }
 
 ToastSpot AttemptPopup::toastSpot() const {
-    return {m_panel, {kDesignSize.width / 2, m_freeButton->position().y - kToastDrop}};
+    return ToastSpot{m_panel, {kDesignSize.width / 2, m_freeButton->position().y}}.below();
 }
 
 void AttemptPopup::showOffFreeBoosters() {

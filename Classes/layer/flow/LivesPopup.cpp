@@ -6,7 +6,6 @@ namespace {
 
 constexpr float kShowSeconds = 2.1f;
 constexpr int kCoverOpacity = 150;
-constexpr Vec2 kMessageOffCentre{0, -150};
 
 }  // namespace
 
@@ -23,14 +22,13 @@ void LivesPopup::offerLifeVideo(const char* clickEvent, std::function<void()> re
 
 void LivesPopup::showLives(const ShownItem& item) {
     coverFor(this, kShowSeconds, kCoverOpacity);
-    add(MyUtils::touchCover());  // stays, so that nothing is bought again before the popup has
-                                 // closed
+    // This one stays, so that nothing is bought again before the popup has closed.
+    add(MyUtils::touchCover());
     showItem(this, item,
              {.raysHold = 2, .itemHold = kShowSeconds, .raysZ = 21, .sound = "music/get_life.mp3"},
              [this] { after(kItemFadeSeconds, [this] { close(); }); });
 }
 
 ToastSpot LivesPopup::ShowLog() {
-    Node* panel = m_root->child("bg");
-    return {panel, panel->size().centre() + kMessageOffCentre};
+    return ToastSpot::middleOf(m_root->child("bg")).below();
 }

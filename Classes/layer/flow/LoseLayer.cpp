@@ -73,9 +73,7 @@ bool LoseLayer::askForLives() {
 void LoseLayer::openFree() {
     SDKUtil::getInstance()->addUserEvent("event", "fail_retry");
     blockTouches();
-    LevelScene::rewarding = true;
-    playClosing(m_closingFrames, [this] {
-        LevelScene::rewarding = false;
+    playClosingBusy(m_closingFrames, [this] {
         remove();
         JumpScene::leaveTo(GameScene::createScene);
     });

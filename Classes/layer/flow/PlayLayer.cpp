@@ -31,7 +31,6 @@ constexpr std::array<float, kMaxTargets> kTargetSpacing{0, 180, 150, 120};  // b
 constexpr Reward kFirstBoosters{.outTools = {3, 3, 3}};
 constexpr int kFirstOutToolEntry = 3;  // of `LevelScene::updateRew`
 constexpr int kGuideZ = 110;
-constexpr const char* kGuidePanel = "grade/grade_bg2.png";
 constexpr Vec2 kSpeechOffset{0, 250};
 
 float targetScale(int code) {
@@ -133,12 +132,13 @@ void PlayLayer::gradeTip() {
     guide->schedule("busy", 0, [this](float) { LevelScene::rewarding |= isVisible(); });
 
     const Vec2 slots = m_panel->boxInParent().origin + m_panel->child("Button_tool2")->position();
-    Sprite* hole = Sprite::create(kGuidePanel);
+    Sprite* hole = Sprite::create(GuideMask::kPanelPicture);
     hole->setPosition(slots);
     hole->setScale(0.9f * fit, 2 * fit);
     hole->run(scaleTo(0.5f, 0.9f * fit));
 
-    Sprite* speech = guide->add(Sprite::create(kGuidePanel), 200, slots + kSpeechOffset);
+    Sprite* speech =
+        guide->add(Sprite::create(GuideMask::kPanelPicture), 200, slots + kSpeechOffset);
     speech->setName("grade_bg");
     speech->add(MyLabel::create("You can select these power-ups to start the level with them!"), 2,
                 speech->size().centre());
@@ -206,9 +206,5 @@ void PlayLayer::close() {
 
 void PlayLayer::closeThen(std::function<void()> next) {
     blockTouches();
-    LevelScene::rewarding = true;
-    playClosing(kClosing, [next] {
-        LevelScene::rewarding = false;
-        next();
-    });
+    playClosingBusy(kClosing, std::move(next));
 }

@@ -122,7 +122,7 @@ void PropLayer::hasVideo() {
     offer->setName("video_free");
     offer->loop(0, 100);
     auto* button = offer->child<Button>("Button_2");
-    const ToastSpot toast{offer, {0, button->position().y - 150}};
+    const ToastSpot toast = ToastSpot{offer, {0, button->position().y}}.below();
     MyUtils::onTapUnlessBusy(button, [this, toast] {
         offerVideo(this, {VideoType::Prop, "prop_ad_click"}, toast, [this] { videoResult(); });
     });
@@ -197,11 +197,9 @@ void PropLayer::showShop() {
 }
 
 void PropLayer::Close() {
-    LevelScene::rewarding = true;
     fadeDimOut();
     child("video_free")->setVisible(false);
-    playClosing(kClosing, [this] {
-        LevelScene::rewarding = false;
+    playClosingBusy(kClosing, [this] {
         SDKUtil::getInstance()->hideIconsAd();
         remove();
     });

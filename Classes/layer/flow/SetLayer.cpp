@@ -48,14 +48,6 @@ std::optional<Purchase> purchaseOf(int item) {
     return Purchase{item, offer->reward.coins, grant};
 }
 
-std::vector<ShownItem> itemsOf(const Reward& reward) {
-    std::vector<ShownItem> items{{kCoinPicture, timesText(reward.coins)}};
-    for (std::size_t i = 0; i < reward.tools.size(); ++i) {
-        if (reward.tools[i] > 0) items.push_back({kBoosterPictures[i], timesText(reward.tools[i])});
-    }
-    return items;
-}
-
 struct Switch {
     const char* onPicture;
     const char* offPicture;
@@ -165,7 +157,7 @@ void SetLayer::getReward(int item, int) {
     if (m_leaving) return;
 
     LevelScene::rewarding = true;
-    const std::vector<ShownItem> items = itemsOf(offer->reward);
+    const std::vector<ShownItem> items = coinsAndToolsOf(offer->reward);
     coverFor(this, kItemInterval * items.size(), 150);
     showItems(this, items, {.sound = "music/get_prop.mp3"}, [this] {
         LevelScene::rewarding = false;

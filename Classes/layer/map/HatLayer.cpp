@@ -193,7 +193,7 @@ void HatLayer::buy(int costume) {
 // The pet's page waits for the video, as it outlasts this shop.
 void HatLayer::watchFor(int costume) {
     offerVideo(LevelScene::petPage(), {VideoType::HatFree, eventName(costume, "ad_click")},
-               {m_panel, m_panel->size().at(0.5f, 1) + Vec2(0, 150)},
+               ToastSpot{m_panel, m_panel->size().at(0.5f, 1)}.above(),
                [costume, shop = Weak<HatLayer>(this)] { videoResult(costume, shop); });
 }
 
@@ -213,10 +213,8 @@ void HatLayer::showShop() {
 
 void HatLayer::close() {
     blockTouches();
-    LevelScene::rewarding = true;
     LevelScene::petPage()->makeRoomForShop(false);
-    playClosing(kClosing, [this] {
-        LevelScene::rewarding = false;
+    playClosingBusy(kClosing, [this] {
         LevelScene::petPage()->initSkin();
         remove();
     });

@@ -50,7 +50,7 @@ void MainLayer::initMainUi() {
     root->setScale(MyUtils::narrowScale());
     auto* backdrop = root->child<ImageView>("background");
     backdrop->setPicture(format("level/bg%d.png", areaBackdrop(m_level)));
-    const float width = kDesignSize.width * std::max(stretch(), 1 / stretch());
+    const float width = kDesignSize.width * std::max(MyUtils::stretch(), 1 / MyUtils::stretch());
     backdrop->setScale(width / std::max(backdrop->size().width, 1.0f));
 
     m_panel = root->child("bg1");
@@ -117,7 +117,7 @@ void MainLayer::fitToWindow() {
     Vec2 upwards{0, -20};
     if (spare <= 0) {
         outwards.x = 0;
-        upwards.y = kDesignSize.height / 2 * (1 / stretch() - 1) -
+        upwards.y = kDesignSize.height / 2 * (1 / MyUtils::stretch() - 1) -
                     SDKUtil::getInstance()->getScaling_Ratio_Width();
         shift(m_playButton, -upwards);
     }

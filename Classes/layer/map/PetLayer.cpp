@@ -19,7 +19,6 @@ namespace {
 
 constexpr Vec2 kFeetBelowBody{0, -150};
 constexpr Vec2 kHatSparkles{100, 300};
-constexpr Vec2 kMessageOffCentre{0, 150};
 constexpr int kChestHintZ = 10;
 
 struct GuideStep {
@@ -39,9 +38,8 @@ constexpr GuideStep kGuide[] = {
     {"Button_hat", "pet/btn_1.png", {1, 1}, 275, "Now, you can dress up your pet."},
 };
 constexpr int kGuideZ = 100;
-constexpr int kWordsZ = 200;
 constexpr Vec2 kArrowBelowHole{0, -120};
-constexpr Vec2 kArrowBob{0, 20};
+constexpr float kArrowBob = 20;
 
 }  // namespace
 
@@ -135,7 +133,7 @@ void PetLayer::makeRoomForShop(bool shopOpen) {
 }
 
 ToastSpot PetLayer::toastSpot() const {
-    return {m_panel, m_panel->size().centre() + kMessageOffCentre};
+    return ToastSpot::middleOf(m_panel).above();
 }
 
 void PetLayer::openPet(int step) {
@@ -158,14 +156,8 @@ void PetLayer::openPet(int step) {
         return LevelScene::nowPageindex == LevelScene::kPetPage && claims(touch);
     };
 
-    Sprite* box = mask->add(Sprite::create("grade/grade_bg2.png"), kWordsZ,
-                            windowSize().centre() - Vec2(0, guide.wordsBelowCentre));
-    box->setName("grade_bg");
-    box->setScale(fit);
+    Sprite* box = mask->addPanel(windowSize().centre() - Vec2(0, guide.wordsBelowCentre));
     box->add(MyLabel::create(guide.words), 0, box->size().centre());
 
-    Sprite* arrow =
-        mask->add(Sprite::create("level/jiantou.png"), kWordsZ, hole->position() + kArrowBelowHole);
-    arrow->setScale(0.8f);
-    arrow->run(forever(sequence(moveBy(0.5f, -kArrowBob), moveBy(0.5f, kArrowBob))));
+    mask->addArrow(hole->position() + kArrowBelowHole, kArrowBob);
 }

@@ -2,7 +2,7 @@
 
 #include "Classes/layer/map/PageBackdrop.h"
 #include "Classes/layer/widgets/Reward.h"
-#include "Classes/layer/widgets/VideoOffer.h"
+#include "Classes/layer/widgets/ToastSpot.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/LifeSystem.h"
@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kLayoutTop = 524;  // above the window's centre, however narrow the window is
 constexpr float kRowPitch = 180;
-constexpr Vec2 kMessageOffCentre{0, -150};
 constexpr float kHeartFadeSeconds = 0.3f;
 constexpr float kHeartJumpSeconds = 0.5f;
 
@@ -69,7 +68,7 @@ void TiLiLayer::claim(int index) {
     if (key::life.get() < key::maxLife.get() && LifeSystem::getInstance()->isTimeOne) {
         return getlife(index);
     }
-    ToastSpot{m_layout, kMessageOffCentre}.say("Your lives are full!");
+    ToastSpot{m_layout}.below().say("Your lives are full!");
 }
 
 void TiLiLayer::getlife(int index) {

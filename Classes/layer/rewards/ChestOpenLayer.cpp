@@ -16,7 +16,6 @@ constexpr Frames kOpening{0, 40};
 constexpr int kGuardZ = 2000;
 constexpr float kBackgroundScale = 2;
 constexpr Vec2 kChestBelowMark{0, -250};
-constexpr float kToastDrop = 150;
 constexpr float kFadeSeconds = 0.3f;
 
 // The chest's animations.
@@ -110,7 +109,7 @@ void ChestOpenLayer::initChest() {
 }
 
 void ChestOpenLayer::fitToWindow() {
-    const float stretch = windowSize().width / kDesignSize.width;
+    const float stretch = MyUtils::stretch();
     Node* background = m_root->child("beijin");
     if (stretch >= 1) return background->setScale(kBackgroundScale * stretch);
     m_panel->setScale(stretch);
@@ -208,8 +207,8 @@ void ChestOpenLayer::tapVideo() {
     if (touchGuard->isTouchable()) return;
     if (stage != Stage::VideoOffered) return leave();
     if (SDKUtil::getInstance()->hasVideo()) report(eventsOf(m_kind).videoAsked);
-    const Vec2 under{m_panel->size().width / 2, m_videoButton->position().y - kToastDrop};
-    offerVideo(this, {VideoType::Chest, ""}, {m_panel, under}, [this] { videoResult(); });
+    const ToastSpot buttonRow{m_panel, {m_panel->size().width / 2, m_videoButton->position().y}};
+    offerVideo(this, {VideoType::Chest, ""}, buttonRow.below(), [this] { videoResult(); });
 }
 
 void ChestOpenLayer::videoResult() {

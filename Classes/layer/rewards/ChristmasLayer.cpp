@@ -131,7 +131,7 @@ void ChristmasLayer::tapStart() {
 }
 
 void ChristmasLayer::tapDouble() {
-    offerVideo(this, {VideoType::ChristmasDouble, ""}, {m_panel, m_panel->size().centre()},
+    offerVideo(this, {VideoType::ChristmasDouble, ""}, ToastSpot::middleOf(m_panel),
                [this] { videoResult(); });
 }
 

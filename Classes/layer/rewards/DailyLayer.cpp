@@ -2,6 +2,7 @@
 
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/layer/widgets/Countdowns.h"
+#include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr Frames kOpening{0, 40};
 constexpr Frames kClosing{50, 70};
 constexpr float kClaimButtonDelay = 2;  // the video gets a head start
-constexpr float kToastDrop = 150;
 constexpr const char* kNotYetMessage = "Time is not yet available......";
 
 constexpr Reward kSteps[] = {
@@ -103,7 +103,7 @@ void DailyLayer::showcasePrize() {
     glow->setScale(0.6f);
     glow->run(forever(rotateBy(3, -360)));
     prize->add(Particles::create("lizi/daoju_star.plist"), 0, centre);
-    const auto burst = [=] { prize->add(Particles::once("lizi/xingxing02.plist"), 0, centre); };
+    const auto burst = [prize] { burstOn(prize); };
     prize->run(sequence(delay(0.4f), call(burst), scaleTo(0.2f, 1.3f),
                         ease(Ease::elasticOut(0.2f), scaleTo(0.8f, 1))));
 }
@@ -120,12 +120,12 @@ void DailyLayer::updateTime() {
 
 void DailyLayer::tapClaim() {
     if (claimable) return getReward(1);
-    const Vec2 under{m_panel->size().width / 2, m_panel->position().y - kToastDrop};
-    ToastSpot{m_panel, under}.say(kNotYetMessage);
+    ToastSpot{m_panel, {m_panel->size().width / 2, m_panel->position().y}}.below().say(
+        kNotYetMessage);
 }
 
 void DailyLayer::tapVideo() {
-    const ToastSpot toast{m_panel, m_videoButton->position() - Vec2(0, kToastDrop)};
+    const ToastSpot toast = ToastSpot::at(m_videoButton).below();
     if (!claimable) return toast.say(kNotYetMessage);
     offerVideo(this, {VideoType::Daily, "daily_ad_click"}, toast, [this] { videoResult(); });
 }

@@ -84,7 +84,7 @@ void FreeRewardLayer::ShowReward(int gift) {
 }
 
 void FreeRewardLayer::tapClaim(int gift) {
-    const ToastSpot toast{m_panel, m_panel->size().centre()};
+    const ToastSpot toast = ToastSpot::middleOf(m_panel);
     if (gift != nextGift()) return toast.say("The reward has been locked!");
     if (gift == 0) return takeGift();
     offerVideo(this, {VideoType::FreeReward, "free_reward_ad_click"}, toast,

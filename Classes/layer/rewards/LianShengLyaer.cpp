@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
 #include "Classes/utils/SpinAnimation.h"
@@ -90,7 +91,7 @@ void LianShengLyaer::putMedalOn(int step) {
 void LianShengLyaer::awardMedal(int step) {
     putMedalOn(step);
     growIn(m_medal, 0.5f);
-    m_medal->add(Particles::once("lizi/xingxing02.plist"));
+    m_medal->add(Particles::once(kStarBurst));
 }
 
 // The climb is played only once, so it waits for the popups that are ahead in the queue.

@@ -16,7 +16,6 @@ namespace {
 
 constexpr Frames kOpening{0, 40};
 constexpr Frames kClosing{90, 110};
-constexpr Vec2 kToastAboveMiddle{0, 150};
 
 struct Wage {
     int carrots;
@@ -104,8 +103,7 @@ void TaskLayer::tapQuest(int quest) {
     if (Quest::isDue(quest)) return getReward(quest);
     if (LevelScene::rewarding || LevelScene::playNext) return;
     if (quest != Quest::WatchVideos) return close();
-    offerVideo(this, {VideoType::Task, "quest_ad_click"},
-               {m_panel, m_panel->size().centre() + kToastAboveMiddle},
+    offerVideo(this, {VideoType::Task, "quest_ad_click"}, ToastSpot::middleOf(m_panel).above(),
                [this] { after(0.2f, [this] { videoResult(); }); });
 }
 

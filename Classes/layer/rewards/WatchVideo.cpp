@@ -12,7 +12,6 @@ namespace {
 
 constexpr Frames kOpening{0, 40};
 constexpr Frames kClosing{60, 80};
-constexpr Vec2 kMessageOffset{0, -150};
 constexpr Vec2 kBubbleTail{0.73f, 0};
 constexpr Vec2 kBubbleOffset{0, 30};
 
@@ -96,7 +95,7 @@ void WatchVideo::showBubble(const Gift& gift) {
 }
 
 void WatchVideo::watch(const Node* button) {
-    const ToastSpot toast{m_panel, button->position() + kMessageOffset};
+    const ToastSpot toast = ToastSpot::at(button).below();
     if (LevelScene::m_videoNum <= 0) return toast.say("No More ADs......");
     offerVideo(this, {VideoType::Coin, "free_coin_ad_click"}, toast, [this] { videoResult(); });
 }

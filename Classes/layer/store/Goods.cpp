@@ -83,6 +83,6 @@ void celebrateCoins(Node* screen, int coins, Color outline, std::function<void()
 }
 
 float shopBackdropScale() {
-    const float stretch = windowSize().width / kDesignSize.width;
+    const float stretch = MyUtils::stretch();
     return kBackdropScale * std::max(stretch, 1 / stretch);
 }

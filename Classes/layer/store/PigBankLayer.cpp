@@ -14,7 +14,6 @@ namespace {
 constexpr Frames kOpening{0, 40};
 constexpr Frames kClosing{60, 80};
 constexpr Vec2 kTickPosition{480, 480};
-constexpr float kMessageRise = 150;
 
 void emptyBank() {
     key::pigBankFullState.set(kPiggyBought);
@@ -48,8 +47,8 @@ void PigBankLayer::initUi() {
 
 void PigBankLayer::buy(const Node* button) {
     if (m_coins < kPiggyFullCoins) {
-        const ToastSpot spot{this, {windowSize().width / 2, button->position().y + kMessageRise}};
-        spot.say("You have to beat more levels to open Saving pot!");
+        const ToastSpot spot{this, {windowSize().width / 2, button->position().y}};
+        spot.above().say("You have to beat more levels to open Saving pot!");
     } else if (!LevelScene::rewarding) {
         SDKUtil::getInstance()->buyCoin(this, &PigBankLayer::buySuccess,
                                         {PurchaseItem::PigBank, kPiggyFullCoins, emptyBank});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/layer/map/PageBackdrop.h"
 #include "Classes/layer/store/Goods.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/Motions.h"
@@ -39,9 +40,7 @@ bool ShopLayer::init() {
 
 void ShopLayer::initUi() {
     Layout* root = add(Layout::load("csb/shop_layer_0.csb"), 0, windowSize().centre());
-    for (float side : {0.0f, 1.0f}) {
-        add(Sprite::create("level/tiao11.png"), 0, windowSize().at(side, 0.5f));
-    }
+    addPagePosts(this);
     m_list = root->child<ScrollView>("ScrollView");
     m_list->setSwallowsTouches(false);
     m_sizeOfAllRows = m_list->container()->size();

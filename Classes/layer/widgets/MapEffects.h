@@ -1,14 +1,9 @@
-// Small touches that the map, its home page and the hard track share.
+// Small touches that the map, its pages and popups and the hard track share.
 #pragma once
 
 #include "Classes/Prelude.h"
 
 inline constexpr const char* kStarBurst = "lizi/xingxing02.plist";
-
-// The window's width against the design's.
-inline float stretch() {
-    return windowSize().width / kDesignSize.width;
-}
 
 // The pulsing dot on the corner of a button that has something to give.
 Node* addRedPoint(Node* button, std::string name);

@@ -35,6 +35,14 @@ void Popup::playClosing(Frames closing, std::function<void()> then) {
     m_root->play(closing.first, closing.last, std::move(then));
 }
 
+void Popup::playClosingBusy(Frames closing, std::function<void()> then) {
+    LevelScene::rewarding = true;
+    playClosing(closing, [then = std::move(then)] {
+        LevelScene::rewarding = false;
+        then();
+    });
+}
+
 void Popup::popOut(std::function<void()> then, float pause) {
     if (std::exchange(m_closing, true)) return;
     m_root->run(sequence(MyUtils::hideLayer(pause), call(std::move(then))));

@@ -29,6 +29,8 @@ protected:
     // busy flag or the queue, and `then` usually ends in `remove` or `leaveQueue`.
     void playClosing(Frames closing, std::function<void()> then);
     void popOut(std::function<void()> then, float pause = 0.01f);
+    // `playClosing` with the busy flag set until just before `then`.
+    void playClosingBusy(Frames closing, std::function<void()> then);
 
     // The two ways in which a queued popup leaves the map: the dimming fades, the popup closes and
     // the next one takes over. The first keeps the map busy meanwhile, or until the fly-in has

@@ -1,5 +1,6 @@
 #include "Classes/layer/widgets/RewardShow.h"
 
+#include "Classes/layer/widgets/Reward.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/MyUtils.h"
 
@@ -12,6 +13,14 @@ constexpr float kShiningAmountY = 20;
 
 std::string timesText(int count) {
     return format("x%d", count);
+}
+
+std::vector<ShownItem> coinsAndToolsOf(const Reward& reward) {
+    std::vector<ShownItem> items{{kCoinPicture, timesText(reward.coins)}};
+    for (std::size_t i = 0; i < reward.tools.size(); ++i) {
+        if (reward.tools[i] > 0) items.push_back({kBoosterPictures[i], timesText(reward.tools[i])});
+    }
+    return items;
 }
 
 void coverFor(Node* screen, float seconds, int opacity, int z) {

@@ -15,6 +15,10 @@ struct ShownItem {
 // "x3"
 std::string timesText(int count);
 
+struct Reward;
+// The coins first, then each in-level booster that it holds.
+std::vector<ShownItem> coinsAndToolsOf(const Reward& reward);
+
 struct ShowStyle {
     float raysHold = 0.8f;  // seconds for which the rays stay at full size
     float itemHold = 0.9f;

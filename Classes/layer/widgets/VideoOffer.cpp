@@ -1,17 +1,6 @@
 #include "Classes/layer/widgets/VideoOffer.h"
 
-#include "Classes/utils/MyLabel.h"
 #include "Classes/utils/SpinAnimation.h"
-
-namespace {
-
-constexpr int kToastZ = 2;
-
-}  // namespace
-
-void ToastSpot::say(const std::string& text) const {
-    MyLabel::toast(parent, kToastZ, position, text);
-}
 
 void offerVideo(Node* screen, const VideoOffer& offer, const ToastSpot& toast,
                 std::function<void()> reward) {

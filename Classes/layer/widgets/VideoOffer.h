@@ -1,16 +1,9 @@
 // The button that offers a rewarded video: its sparkle, and what a tap on it does.
 #pragma once
 
+#include "Classes/layer/widgets/ToastSpot.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "engine/anim/Skeleton.h"
-
-// Where a screen's short messages rise from. A new one replaces the last.
-struct ToastSpot {
-    Node* parent = nullptr;
-    Vec2 position{};
-
-    void say(const std::string& text) const;
-};
 
 struct VideoOffer {
     VideoType type;

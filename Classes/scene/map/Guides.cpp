@@ -14,8 +14,7 @@
 namespace {
 
 constexpr int kGuideZ = 100;
-constexpr int kWordsZ = 200;
-constexpr Vec2 kBob{0, 30};
+constexpr float kArrowBob = 30;
 constexpr Vec2 kBelowChest{0, 115};
 
 GuideMask* addGuide(Node* map, const std::string& holePicture, Vec2 place, float scale) {
@@ -28,32 +27,17 @@ GuideMask* addGuide(Node* map, const std::string& holePicture, Vec2 place, float
     return guide;
 }
 
-Sprite* addBubble(Node* guide, const std::string& picture, Vec2 place) {
-    Sprite* bubble = guide->add(Sprite::create(picture), kWordsZ, place);
-    bubble->setName("grade_bg");
-    bubble->setScale(MyUtils::narrowScale());
-    return bubble;
-}
-
-// It points up.
-Sprite* addArrow(Node* guide, Vec2 place) {
-    Sprite* arrow = guide->add(Sprite::create("level/jiantou.png"), kWordsZ, place);
-    arrow->setScale(0.8f);
-    arrow->run(forever(sequence(moveBy(0.5f, -kBob), moveBy(0.5f, kBob))));
-    return arrow;
-}
-
 }  // namespace
 
 void LevelScene::fristchest(int kind) {
     const Vec2 chest = m_home->chestPosition(kind);
     const Vec2 centre = windowSize().centre();
     GuideMask* guide = addGuide(this, "level/anniu.png", chest, 1);
-    addArrow(guide, chest - kBelowChest);
+    guide->addArrow(chest - kBelowChest, kArrowBob);
     // A drag that began in the hole would carry the chest away from under it.
     m_pager->setTouchable(false);
 
-    Sprite* bubble = addBubble(guide, "grade/grade_bg2.png", centre + Vec2(0, 100));
+    Sprite* bubble = guide->addPanel(centre + Vec2(0, 100));
     bubble->add(MyLabel::create("Collect 20 stars to open Star Chest!"), 0,
                 bubble->size().centre());
     auto* goOn = guide->add(Button::create("baoxiang/btn_Continue.png"), 2, centre - Vec2(0, 100));
@@ -68,7 +52,7 @@ void LevelScene::fristchest(int kind) {
 }
 
 void LevelScene::endChestGuide(int kind) {
-    Node* guide = find("grade_clip");
+    Node* guide = find(GuideMask::kName);
     if (!guide) return;
     guide->remove();
     m_pager->setTouchable(true);
@@ -81,8 +65,8 @@ void LevelScene::openpet() {
     const Vec2 tab = m_tabs[kPetPage]->toWindow(m_tabs[kPetPage]->size().at(0.5f, 0.3f));
     GuideMask* guide = addGuide(this, "level/icon_4_2.png", tab, 0.8f);
     guide->setName("grade_clip_pet");
-    addBubble(guide, "pet/tishi.png", windowSize().centre())
+    guide->addPanel(windowSize().centre(), "pet/tishi.png")
         ->add(MyLabel::create("pet is unclocked! \n Give it a try!"), 0, {450, 100});
-    addArrow(guide, tab + Vec2(0, 150))->setRotation(180);
+    guide->addArrow(tab + Vec2(0, 150), kArrowBob)->setRotation(180);
     key::petIntroShown.set(true);
 }

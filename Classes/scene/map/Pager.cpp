@@ -4,6 +4,7 @@
 #include "Classes/layer/map/TiLiLayer.h"
 #include "Classes/layer/rewards/WatchVideo.h"
 #include "Classes/layer/store/ShopLayer.h"
+#include "Classes/layer/widgets/BannerTitle.h"
 #include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/layer/widgets/PopupTags.h"
 #include "Classes/scene/LevelScene.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kBarZ = 100;
 constexpr Vec2 kBottomMiddle{0.5f, 0};
-constexpr float kLeastBannerForTitle = 60;
 constexpr float kBarDrop = 180;
 
 constexpr const char* kTabNames[] = {"shopbtn", "mapbtn", "lifebtn", "petbtn"};
@@ -41,21 +41,12 @@ Sprite* addBar(Node* map, std::string name, int z, float y) {
     return bar;
 }
 
-// It fills the banner's place until the banner has loaded.
-Label* createTitle() {
-    TextStyle style = gameFont(45, {kTextBrown, 2}, {100, 0, 0});
-    style.shadow = {kTextBrown, {2, -2}};
-    Label* title = Label::create("Pebbly Flash", style);
-    title->setVisible(bannerHeight() >= kLeastBannerForTitle);
-    return title;
-}
-
 }  // namespace
 
 void LevelScene::initScroll() {
     m_tabBar = addBar(this, "sp_xiaban", kBarZ, bannerHeight());
     m_tabBar->setScale(MyUtils::narrowScale());
-    m_tabBar->add(createTitle(), 10, {m_tabBar->size().width / 2, -bannerHeight() / 2});
+    m_tabBar->add(createBannerTitle(), 10, {m_tabBar->size().width / 2, -bannerHeight() / 2});
 
     Sprite* backing = addBar(this, "sp_xiaban2", kBarZ - 1, bannerHeight() + 30);
     backing->setRotation(180);
@@ -101,7 +92,7 @@ void LevelScene::showPetRedPoint(bool shown) {
 }
 
 void LevelScene::lowerTabBar(bool lowered) {
-    const float y = bannerHeight() - (lowered ? kBarDrop * stretch() : 0);
+    const float y = bannerHeight() - (lowered ? kBarDrop * MyUtils::stretch() : 0);
     m_tabBar->stopActions();
     m_tabBar->run(moveTo(0.3f, {m_tabBar->position().x, y}));
 }

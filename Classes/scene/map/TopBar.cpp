@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kBarZ = 100;
 constexpr int kTextZ = 10;
-constexpr int kToastZ = 2;
 constexpr float kMargin = 50;
 constexpr float kIconInset = 10;
 constexpr float kHeartScale = 0.72f;
@@ -45,7 +44,7 @@ void LevelScene::initTop() {
     const Size window = windowSize();
     const float y = window.height - kMargin;
 
-    const bool isWide = stretch() > 1;
+    const bool isWide = MyUtils::stretch() > 1;
 
     Sprite* bar = add(Sprite::create("level/dinglan.png"), kBarZ, window.at(0.5f, 1));
     bar->setAnchor({0.5f, 1});
@@ -53,7 +52,8 @@ void LevelScene::initTop() {
 
     m_lifeButton = add(createCounter("lives"), kBarZ);
     const Size counter = m_lifeButton->size();
-    const float lifeX = isWide ? (counter.width / 2 + 15) * stretch() : counter.width / 2 + 30;
+    const float lifeX =
+        isWide ? (counter.width / 2 + 15) * MyUtils::stretch() : counter.width / 2 + 30;
     m_lifeButton->setPosition(lifeX, y);
     m_lifeTimer = addCounterText(m_lifeButton, "Full", -5);
     m_heart =
@@ -65,7 +65,7 @@ void LevelScene::initTop() {
     m_lifeLabel->setName("m_lifeLabel");
     MyUtils::onTapUnlessBusy(m_lifeButton, [this] { tapLives(); });
 
-    const float coinX = lifeX + counter.width + (isWide ? kMargin * stretch() : 35);
+    const float coinX = lifeX + counter.width + (isWide ? kMargin * MyUtils::stretch() : 35);
     m_coinButton = add(createCounter("coins"), kBarZ, {coinX, y});
     Sprite* coin =
         m_coinButton->add(Sprite::create(kCoinPicture), 0, {kIconInset, counter.height / 2});
@@ -76,7 +76,7 @@ void LevelScene::initTop() {
     MyUtils::onTapUnlessBusy(m_coinButton, [this] { turnToPage(kStorePage, 0.2f); });
 
     auto* settings = add(Button::create("level/mainsetting.png"), kBarZ,
-                         {window.width - kMargin * std::max(stretch(), 1.0f), y});
+                         {window.width - kMargin * std::max(MyUtils::stretch(), 1.0f), y});
     settings->setName("settings");
     MyUtils::onTapUnlessBusy(settings,
                              [this] { openPopup(this, SetLayer::create(), PopupTag::Settings); });
@@ -87,7 +87,7 @@ void LevelScene::tapLives() {
     if (key::life.get() < key::maxLife.get() && LifeSystem::getInstance()->isTimeOne) {
         openPopup(this, LifeLayer::create(), PopupTag::Purchase);
     } else {
-        MyLabel::toast(this, kToastZ, windowSize().centre(), "Your lives are full!");
+        ToastSpot{this, windowSize().centre()}.say("Your lives are full!");
     }
 }
 

@@ -22,17 +22,22 @@ struct Chest {
 };
 
 const Chest& chestOf(int kind) {
-    static const Chest level{
-        LevelScene::chestnumoflevel, "text", "LevelChest", "baoxiang2", "openxiangzi1",
-        "map_level_click",           0,      0.2f};
-    static const Chest star{LevelScene::chestnumofstar,
-                            "jingdutia",
-                            "StarChest",
-                            "baoxiang1",
-                            "openxiangzi2",
-                            "map_star_click",
-                            2,
-                            0};
+    static const Chest level{.ready = LevelScene::chestnumoflevel,
+                             .progress = "text",
+                             .caption = "LevelChest",
+                             .picture = "baoxiang2",
+                             .skeleton = "openxiangzi1",
+                             .tapEvent = "map_level_click",
+                             .glowRise = 0,
+                             .stirsAfter = 0.2f};
+    static const Chest star{.ready = LevelScene::chestnumofstar,
+                            .progress = "jingdutia",
+                            .caption = "StarChest",
+                            .picture = "baoxiang1",
+                            .skeleton = "openxiangzi2",
+                            .tapEvent = "map_star_click",
+                            .glowRise = 2,
+                            .stirsAfter = 0};
     return kind == kLevelChest ? level : star;
 }
 

@@ -1,5 +1,6 @@
 // Carrots: where they come from, their flight to the meter, and the intimacy that they add up to.
 #include "Classes/layer/map/PetLayer.h"
+#include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/layer/widgets/Mascot.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/scene/LevelScene.h"
@@ -64,7 +65,7 @@ void PetLayer::videoResult() {
     ++m_carrotsInFlight;
     Sprite* carrot =
         m_panel->add(Sprite::create(kCarrotPicture), kCarrotZ, m_feedButton->position());
-    carrot->add(Particles::once("lizi/xingxing02.plist"), 0, carrot->size().centre());
+    burstOn(carrot);
     carrot->setScale(0);
     const auto serve = [this] {
         --m_carrotsInFlight;
@@ -127,7 +128,7 @@ void PetLayer::setIntimacy(int carrots) {
     levelLabel->setNumber(m_shownLevel);
     if (!earnsGift) return;
     getcoin(level - 1);
-    levelLabel->add(Particles::once("lizi/huanzhuang.plist"), 0, levelLabel->size().centre());
+    burstOn(levelLabel, "lizi/huanzhuang.plist");
 }
 
 void PetLayer::updata() {
