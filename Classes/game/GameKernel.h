@@ -152,6 +152,86 @@ public:
     static std::string bubblePlateName(Cell cell);
     void setGrassBg(Cell cell);
 
+    // ClearEffects.cpp. The type is that of what was hit.
+    void boxAction(int type, Cell cell);
+    void floorAction(int type, Cell cell);
+    void obstacleAction(int type, Cell cell);
+    void cageAction(int type, Cell cell);
+    void paopaoAction(int type, Cell cell);
+    void doCombo();
+
+    // Specials.cpp
+    void markAvail(Cell cell);  // one hit on the cell, by a special, a booster or a flyer
+    // The seconds that the fired special needs; -1 when nothing fired.
+    float matchSpecial(Cell cell, int type, bool fireColourBombs);
+
+    // Combinations.cpp. `second` is null for a tap; false when the pair makes no special move.
+    bool matchSuper(BaseBox* first, BaseBox* second);
+    void markColAndCol(Cell cell);  // sweeps the cell's row and column
+
+    // Comets.cpp: of a square, and of a hatched egg.
+    void buildSquare(Cell cell, int type);
+    void buildSquare2(Cell cell);
+
+    // Targets.cpp, TargetBoard.cpp and Score.cpp
+    // Credits one cleared thing; `picture` is what flies for a task item or a line special.
+    bool setTarget(Cell cell, int code, Node* picture = nullptr);
+    // A flight has reached the target's icon.
+    void landOnTarget(int target);
+    void Targetlizi(int target);  // ticks the target off
+    void updateScore();
+
+    // Hud.cpp and Intro.cpp. An `initUi` is `buildHud` and then `showTarget`.
+    struct HudStyle {
+        int backdrop = 1;
+        int topPanelZ = -5;
+        float topPanelScale = 1.05f;
+        float movePanelMargin = 0;
+        float scoreBarY = 155;
+        bool toolBarShrinks = true;  // with the board
+    };
+    void buildHud(const HudStyle& style);
+    void showTarget();  // the level's intro
+    void initPause();
+    void updatedog();  // the mascot's idle step
+    bool hasSpecial() const;
+
+    // Boosters.cpp
+    void initTool();
+    void useTool(Cell cell);
+    void toolOver();
+    void showToolTip();
+
+    // FlyTool.cpp: the propeller.
+    void InitFlyTool();
+    void MatchFlyBox();  // launches a full charge
+
+    // LevelEnd.cpp and BonusPhase.cpp
+    bool checkGame();  // true when the turn must not go on
+    bool checkWin() const;
+    void doHarvest();  // one firing of the bonus phase
+    // Steps of a `showWin`.
+    void countStars();
+    void addResultCover();
+    void removeSkipOverlay();
+
+    // Guides.cpp
+    void showGrade();
+    bool guideAllows(Cell cell) const;
+    // Removes the guide step that shows on the board node, if there is one.
+    void endGuideOverlay();
+
+    // Continues.cpp and ExtraMoves.cpp
+    void fuhuogift();  // the revive gift
+    void showVideoOutofMove();
+    void buySuccess(int item, int result);
+    void hasVideo(int moves);
+    void videoResult();
+    void add3Step();
+    void add5Step();
+    void rewardGift(int kind);
+    static constexpr int kColourBombGift = 2;
+
     // The spawn weights of piece types 1 to 9, and the level and weight of biscuits as LLWW.
     static inline std::array<int, kWeightCount> ProbType{};
 
@@ -238,6 +318,47 @@ public:
     Node* m_boardNode = nullptr;
     Node* m_pieceClip = nullptr;
     Node* m_map = nullptr;
+
+    // The display.
+    Sprite* m_background = nullptr;
+    Sprite* m_topPanel = nullptr;
+    Skeleton* m_mascot = nullptr;
+    Sprite* m_movePanel = nullptr;
+    Label* m_movesLabel = nullptr;
+    Label* m_scoreLabel = nullptr;
+    ProgressBar* m_scoreBar = nullptr;
+    std::array<Sprite*, 3> m_starMarks{};
+    int m_starsLit = 0;
+    int m_stars = 0;
+    std::array<int, kMaxTargets> m_shownRemaining{};  // follows `m_remaining` flight by flight
+    std::array<Sprite*, kMaxTargets> m_targetIcons{};
+    std::array<Label*, kMaxTargets> m_targetLabels{};
+    std::array<Vec2, kMaxTargets> m_targetPos{};
+    Skeleton* m_bonusBanner = nullptr;
+
+    // The booster bar.
+    Sprite* m_toolBar = nullptr;
+    Button* m_pauseButton = nullptr;
+    FlyGauge* m_flyButton = nullptr;
+    std::array<Button*, kToolCount> m_toolButtons{};
+    std::array<Sprite*, kToolCount> m_toolIcons{};
+    std::array<Sprite*, kToolCount> m_toolBadges{};
+    std::array<Label*, kToolCount> m_toolLabels{};
+    std::array<int, kToolCount> m_toolCount{};
+    int m_selectedTool = Tool::kNone;
+    Node* m_toolShade = nullptr;
+    SpoonMode m_spoonMode = SpoonMode::Nothing;
+    bool m_toolShuffle = false;
+
+    // Guides and offers.
+    bool m_guideOn = false;
+    int m_guideStep = 0;
+    bool m_guideSkipped = false;
+    bool m_toolGuidePending = false;
+    int m_continues = 0;
+    bool m_reviveOffered = false;
+    bool m_plus5Offered = false;
+    Button* m_plus5Button = nullptr;
 
 private:
     // What may follow a turn's last pending step, in rising order of weight.
@@ -369,143 +490,6 @@ private:
     float fireGrassBox(Cell cell);
     bool doGrass();
 
-    int m_pendingSteps = 0;
-    int m_pendingCredits = 0;
-    TurnPhase m_nextPhase = TurnPhase::Nothing;
-    std::shared_ptr<const LevelFile> m_levelFile;
-    std::vector<std::pair<const BaseBox*, int>> m_portalTrips;  // of the running refill
-    std::vector<Ptr<BaseBox>> m_hinted;
-    SoundGate m_swapSoundGate;
-    Vec2 m_boardCentre{};
-    Cells m_cellsByRow;
-    Cells m_cellsFromTop;
-    Cells m_cellsByColumn;
-
-public:
-    // ---- Specials, targets, the display and everything round the turn ----
-
-    // ClearEffects.cpp. The type is that of what was hit.
-    void boxAction(int type, Cell cell);
-    void floorAction(int type, Cell cell);
-    void obstacleAction(int type, Cell cell);
-    void cageAction(int type, Cell cell);
-    void paopaoAction(int type, Cell cell);
-    void doCombo();
-
-    // Specials.cpp
-    void markAvail(Cell cell);  // one hit on the cell, by a special, a booster or a flyer
-    // The seconds that the fired special needs; -1 when nothing fired.
-    float matchSpecial(Cell cell, int type, bool fireColourBombs);
-
-    // Combinations.cpp. `second` is null for a tap; false when the pair makes no special move.
-    bool matchSuper(BaseBox* first, BaseBox* second);
-    void markColAndCol(Cell cell);  // sweeps the cell's row and column
-
-    // Comets.cpp: of a square, and of a hatched egg.
-    void buildSquare(Cell cell, int type);
-    void buildSquare2(Cell cell);
-
-    // Targets.cpp, TargetBoard.cpp and Score.cpp
-    // Credits one cleared thing; `picture` is what flies for a task item or a line special.
-    bool setTarget(Cell cell, int code, Node* picture = nullptr);
-    // A flight has reached the target's icon.
-    void landOnTarget(int target);
-    void Targetlizi(int target);  // ticks the target off
-    void updateScore();
-
-    // Hud.cpp and Intro.cpp. An `initUi` is `buildHud` and then `showTarget`.
-    struct HudStyle {
-        int backdrop = 1;
-        int topPanelZ = -5;
-        float topPanelScale = 1.05f;
-        float movePanelMargin = 0;
-        float scoreBarY = 155;
-        bool toolBarShrinks = true;  // with the board
-    };
-    void buildHud(const HudStyle& style);
-    void showTarget();  // the level's intro
-    void initPause();
-    void updatedog();  // the mascot's idle step
-    bool hasSpecial() const;
-
-    // Boosters.cpp
-    void initTool();
-    void useTool(Cell cell);
-    void toolOver();
-    void showToolTip();
-
-    // FlyTool.cpp: the propeller.
-    void InitFlyTool();
-    void MatchFlyBox();  // launches a full charge
-
-    // LevelEnd.cpp and BonusPhase.cpp
-    bool checkGame();  // true when the turn must not go on
-    bool checkWin() const;
-    void doHarvest();  // one firing of the bonus phase
-    // Steps of a `showWin`.
-    void countStars();
-    void addResultCover();
-    void removeSkipOverlay();
-
-    // Guides.cpp
-    void showGrade();
-    bool guideAllows(Cell cell) const;
-    // Removes the guide step that shows on the board node, if there is one.
-    void endGuideOverlay();
-
-    // Continues.cpp and ExtraMoves.cpp
-    void fuhuogift();  // the revive gift
-    void showVideoOutofMove();
-    void buySuccess(int item, int result);
-    void hasVideo(int moves);
-    void videoResult();
-    void add3Step();
-    void add5Step();
-    void rewardGift(int kind);
-    static constexpr int kColourBombGift = 2;
-
-    // The display.
-    Sprite* m_background = nullptr;
-    Sprite* m_topPanel = nullptr;
-    Skeleton* m_mascot = nullptr;
-    Sprite* m_movePanel = nullptr;
-    Label* m_movesLabel = nullptr;
-    Label* m_scoreLabel = nullptr;
-    ProgressBar* m_scoreBar = nullptr;
-    std::array<Sprite*, 3> m_starMarks{};
-    int m_starsLit = 0;
-    int m_stars = 0;
-    std::array<int, kMaxTargets> m_shownRemaining{};  // follows `m_remaining` flight by flight
-    std::array<Sprite*, kMaxTargets> m_targetIcons{};
-    std::array<Label*, kMaxTargets> m_targetLabels{};
-    std::array<Vec2, kMaxTargets> m_targetPos{};
-    Skeleton* m_bonusBanner = nullptr;
-
-    // The booster bar.
-    Sprite* m_toolBar = nullptr;
-    Button* m_pauseButton = nullptr;
-    FlyGauge* m_flyButton = nullptr;
-    std::array<Button*, kToolCount> m_toolButtons{};
-    std::array<Sprite*, kToolCount> m_toolIcons{};
-    std::array<Sprite*, kToolCount> m_toolBadges{};
-    std::array<Label*, kToolCount> m_toolLabels{};
-    std::array<int, kToolCount> m_toolCount{};
-    int m_selectedTool = Tool::kNone;
-    Node* m_toolShade = nullptr;
-    SpoonMode m_spoonMode = SpoonMode::Nothing;
-    bool m_toolShuffle = false;
-
-    // Guides and offers.
-    bool m_guideOn = false;
-    int m_guideStep = 0;
-    bool m_guideSkipped = false;
-    bool m_toolGuidePending = false;
-    int m_continues = 0;
-    bool m_reviveOffered = false;
-    bool m_plus5Offered = false;
-    Button* m_plus5Button = nullptr;
-
-private:
     // Specials.cpp
     void matchRow(Cell cell, int type, bool token);
     void matchCol(Cell cell, int type, bool token);
@@ -625,6 +609,17 @@ private:
     Cells unclaimedPieces() const;
     bool isUnclaimed(Cell cell) const;
 
+    int m_pendingSteps = 0;
+    int m_pendingCredits = 0;
+    TurnPhase m_nextPhase = TurnPhase::Nothing;
+    std::shared_ptr<const LevelFile> m_levelFile;
+    std::vector<std::pair<const BaseBox*, int>> m_portalTrips;  // of the running refill
+    std::vector<Ptr<BaseBox>> m_hinted;
+    Vec2 m_boardCentre{};
+    Cells m_cellsByRow;
+    Cells m_cellsFromTop;
+    Cells m_cellsByColumn;
+    SoundGate m_swapSoundGate;
     SoundGate m_lineSoundGate;
     SoundGate m_bombSoundGate;
     SoundGate m_collectSoundGate;
