@@ -1,5 +1,4 @@
 // The three boosters of the bar below the board: their buttons, their selection and their use.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/FlyGauge.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/GuideOverlay.h"
@@ -13,6 +12,7 @@
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/Quests.h"
 #include "Classes/utils/SpinAnimation.h"
+#include "engine/anim/Particles.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/ui/Widget.h"
 

@@ -1,7 +1,7 @@
 // A bubble generator counts the moves that leave its cell bare, and then blows a new bubble.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/utils/AudioUtils.h"
+#include "Classes/utils/SpinAnimation.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/SpecialRules.h"
 #include "Classes/utils/AudioUtils.h"

@@ -1,10 +1,10 @@
 // What a special does when the player swaps or taps it: alone, or together with a second one.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/SpecialRules.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
 #include "Classes/utils/SpinAnimation.h"
+#include "engine/anim/Particles.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "Classes/scene/GameScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
-#include "Classes/utils/MyLabel.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/StoreKeys.h"

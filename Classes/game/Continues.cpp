@@ -1,7 +1,6 @@
 // The board's side of the offers of more moves, and the video button that it shows during play.
 #include "Classes/game/ContinueOffers.h"
 #include "Classes/game/GameKernel.h"
-#include "Classes/game/Hud.h"
 #include "Classes/layer/flow/Attempt.h"
 #include "Classes/layer/widgets/Mascot.h"
 #include "Classes/layer/widgets/Reward.h"

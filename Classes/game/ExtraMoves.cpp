@@ -1,11 +1,10 @@
 // Moves that fly into the counter, and the colour bomb that comes as a gift with some of them.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
-#include "Classes/game/Hud.h"
 #include "Classes/layer/widgets/Mascot.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
+#include "engine/anim/Particles.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "Classes/utils/Areas.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/SpinAnimation.h"
-#include "Classes/utils/UIManager.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/ui/Widget.h"
 

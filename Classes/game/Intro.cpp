@@ -1,5 +1,4 @@
 // How a level opens: its targets are brought in over the dimmed board, and then play begins.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"

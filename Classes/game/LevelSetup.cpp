@@ -1,11 +1,11 @@
 // Builds the board from its level file.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/LevelFile.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/Global.h"
 #include "Classes/utils/PropSystem.h"
+#include "engine/anim/Particles.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The score counter that rolls after the score, and its bar with the three stars.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
+#include "engine/anim/Particles.h"
 #include "engine/scene/ProgressBar.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The shuffle: every plain piece takes a new colour in place, in a wave from the centre.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
+#include "engine/anim/Particles.h"
 
 namespace {
 

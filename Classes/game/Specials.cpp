@@ -1,9 +1,9 @@
 // The firing of one special piece. Firing only marks cells; the clear pass removes what is marked.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/SpecialRules.h"
 #include "Classes/utils/Motions.h"
 #include "Classes/utils/SpinAnimation.h"
+#include "engine/anim/Particles.h"
 
 namespace {
 

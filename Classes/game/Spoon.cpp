@@ -1,9 +1,9 @@
 // The spoon hits one cell, and flicks what it breaks there off the screen.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
 #include "Classes/utils/SpinAnimation.h"
+#include "engine/anim/Particles.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Obstacles that throw things at the board between moves: popcorn makers and bottles once they
 // are charged, and cars every third turn.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
+#include "engine/anim/Particles.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Crediting what is cleared to the level's targets, and its flight from the cell to the icon.
-#include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/TargetIcon.h"
+#include "engine/anim/Particles.h"
 
 using namespace TargetCode;
 

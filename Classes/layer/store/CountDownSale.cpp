@@ -3,7 +3,6 @@
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/layer/widgets/Countdowns.h"
 #include "Classes/scene/LevelScene.h"
-#include "Classes/utils/TimeRecorder.h"
 
 namespace {
 

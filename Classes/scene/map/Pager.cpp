@@ -9,7 +9,6 @@
 #include "Classes/layer/widgets/PopupTags.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/sdk/SDKUtil.h"
-#include "Classes/utils/MyLabel.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/StoreKeys.h"
 #include "engine/ui/Layout.h"

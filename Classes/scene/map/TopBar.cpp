@@ -2,7 +2,6 @@
 #include "Classes/layer/flow/LifeLayer.h"
 #include "Classes/layer/flow/SetLayer.h"
 #include "Classes/layer/widgets/Countdowns.h"
-#include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/LifeSystem.h"

@@ -1,10 +1,11 @@
 // Three offers follow one another on one button. Once begun, each runs out in real time.
 #include "Classes/layer/map/MainLayer.h"
-#include "Classes/layer/map/home/HomeRules.h"
 #include "Classes/layer/store/CountDownSale.h"
 #include "Classes/layer/widgets/Countdowns.h"
+#include "Classes/scene/LevelScene.h"
 #include "Classes/utils/GlobalSchedule.h"
 #include "Classes/utils/TimeRecorder.h"
+#include "Classes/utils/Unlocks.h"
 
 namespace {
 
