@@ -1,5 +1,5 @@
 #include "engine/core/Clock.h"
-#include "tests/game/rewards/RewardsTest.h"
+#include "tests/support/RewardsTest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Classes/layer/rewards/ChestPrizes.h"
 #include "Classes/utils/DataManager.h"
-#include "tests/game/rewards/RewardsTest.h"
+#include "tests/support/RewardsTest.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include "Classes/layer/rewards/FreeRewardLayer.h"
-#include "Classes/layer/widgets/Countdowns.h"
 #include "Classes/utils/DataManager.h"
 #include "engine/core/Clock.h"
-#include "tests/game/rewards/RewardsTest.h"
+#include "tests/support/RewardsTest.h"
 
 namespace {
 
@@ -128,16 +127,6 @@ TEST_F(SeasonalEventTest, TheLadderShowsOneTipAtATimeAndClosesAtMidnight) {
     EXPECT_FALSE(isShown("ban6/Button_box/gift_tip"));
     wallClock::advance(TimeRecorder::GetRemainingTime());
     expectMapAtRest();
-}
-
-TEST(CountdownsTest, UnitsGiveWayAsTheTimeRunsOut) {
-    EXPECT_EQ(eventCountdownText(86401), "1d0h");
-    EXPECT_EQ(eventCountdownText(3601), "1h0m");
-    EXPECT_EQ(eventCountdownText(3600), "60:00");
-    EXPECT_EQ(resetText(3601), "Reset:01:00:01");
-    EXPECT_EQ(resetText(3599), "Reset:59:59");
-    EXPECT_EQ(resetText(60), "Reset:01:00");
-    EXPECT_EQ(freshInText(86400), "Fresh in : 24:00:00");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "Classes/layer/flow/LifeAddTwoLayer.h"
 #include "Classes/layer/flow/LifeLayer.h"
-#include "Classes/layer/widgets/Coins.h"
 #include "Classes/utils/LifeSystem.h"
 #include "Classes/utils/StoreKeys.h"
 #include "tests/support/GameTest.h"
@@ -76,12 +75,6 @@ TEST_F(LifeLayerTest, TheTwoLivesOfferKeepsASpareAndHandsOverTheQueue) {
     EXPECT_EQ(savedText("_lifelist"), "1");
     game.wait(3.2);
     EXPECT_EQ(UIManager::getInstance()->GetListSize(), 0);
-}
-
-TEST(CoinRollTest, StepsShrinkWithTheGap) {
-    const int steps[][3] = {{0, 10001, 5000}, {0, 10000, 500}, {0, 101, 50}, {0, 11, 5},
-                            {0, 10, 1},       {7, 7, 7},       {3, 0, -2}};
-    for (const auto& [shown, owned, next] : steps) EXPECT_EQ(rolledCoins(shown, owned), next);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "Classes/layer/rewards/LianShengLyaer.h"
-#include "tests/game/rewards/RewardsTest.h"
+#include "tests/support/RewardsTest.h"
 
 namespace {
 
