@@ -26,6 +26,9 @@ protected:
 
     static constexpr int kPlainLevel = 5;  // no guide, no booster, no propeller
     static inline const std::string kFiveColours = "20:20:20:20:20:0:0:0:0:0";  // for "show"
+    // Each tap on the bottom left cell spends a move.
+    static inline const BoardRows kStackOfLines{". . . .", "21 . . .", "31 . . .", "21 . . .",
+                                                "41 . . ."};
 
     // Opens the level, launching the game first if need be.
     void open(const BoardRows& rows, const LevelProperties& properties = {},

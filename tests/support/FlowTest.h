@@ -43,28 +43,4 @@ protected:
         game.wait(1);
         return popup;
     }
-    // Taps the button, and the same spot again and again while its answer plays out.
-    void hammer(const std::string& name, double seconds = 1) {
-        const Node* button = drive::findShown(name);
-        ASSERT_TRUE(button) << name;
-        const Vec2 spot = button->boxInWindow().centre();
-        for (const double end = game.secondsRun() + seconds; game.secondsRun() < end;) {
-            game.tap(spot);
-        }
-    }
-    // Waits until the scene has been replaced by a new one of that class.
-    void expectNewScene(const std::string& name) {
-        const Weak<Scene> old = stage().scene();
-        ASSERT_TRUE(game.waitUntil([&] { return stage().scene() != old.get(); }, 20));
-        ASSERT_EQ(scene(), name);
-    }
-
-    static std::string pictureOf(const std::string& name) {
-        const auto* image = dynamic_cast<ImageView*>(drive::findShown(name));
-        return image ? image->pictureName() : "";
-    }
-    // The host call of `addUserEvent`.
-    static std::string event(const std::string& name, const std::string& value) {
-        return "UMUserAgent(" + name + ", " + value + ")";
-    }
 };

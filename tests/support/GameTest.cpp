@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Classes/utils/StoreKeys.h"
+#include "Classes/utils/UIManager.h"
 #include "engine/storage/Document.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ void GameTest::launchWith(const SaveFields& save) {
         fields += format("%s\"%s\":%d", fields.empty() ? "" : ",", name.c_str(), value);
     }
     files::replace(savePath(), "{" + fields + "}");
-    keys::setBool("isOneComeOn1Level", false);
+    key::firstRun.set(false);
     game.launch();
     game.host().forgetCalls();
 }
@@ -62,12 +65,42 @@ void GameTest::writeAsset(const std::string& name, const std::string& content) {
     std::ofstream(path) << content;
 }
 
+void GameTest::press(const std::string& button) {
+    game.tap(button);
+    game.wait(1);
+}
+
+void GameTest::hammer(const std::string& button, double seconds) {
+    ASSERT_TRUE(isShown(button)) << button;
+    const Vec2 spot = drive::findShown(button)->boxInWindow().centre();
+    for (const double end = game.secondsRun() + seconds; game.secondsRun() < end;) game.tap(spot);
+}
+
+std::vector<std::string> GameTest::dismissPopups() {
+    std::vector<std::string> classes;
+    while (Node* popup = UIManager::getInstance()->front()) {
+        classes.push_back(drive::className(*popup));
+        UIManager::getInstance()->dismiss(popup);
+    }
+    game.frame();
+    return classes;
+}
+
 int GameTest::saved(const std::string& field) const {
     return saveOnDisk().getInt(field);
 }
 
 std::string GameTest::savedText(const std::string& field) const {
     return saveOnDisk().getText(field);
+}
+
+Holdings GameTest::stored() const {
+    const auto count = [this](const char* field) { return std::max(saved(field), 0); };
+    return holdingsOf(
+        {.tools = {count("_tool1"), count("_tool2"), count("_tool3")},
+         .outTools = {count("_outtool1"), count("_outtool2"), count("_outtool3")},
+         .unlimitedSeconds = key::livesCounted.get() ? 0 : key::unlimitedSeconds.get(),
+         .coins = saved("_money") + key::owedCoins.get()});
 }
 
 std::vector<std::string> GameTest::hostCalls() {
@@ -83,8 +116,28 @@ std::vector<std::string> GameTest::hostCalls() {
     return calls;
 }
 
+std::string GameTest::event(const std::string& name, const std::string& value) {
+    return "UMUserAgent(" + name + ", " + value + ")";
+}
+
+std::string GameTest::textOf(std::string_view name) {
+    const auto* label = dynamic_cast<Label*>(drive::findShown(name));
+    return label ? label->text() : "";
+}
+
+std::string GameTest::pictureOf(std::string_view name) {
+    const auto* image = dynamic_cast<ImageView*>(drive::findShown(name));
+    return image ? image->pictureName() : "";
+}
+
 void GameTest::expectScene(const std::string& name) {
     game.waitUntil([&] { return scene() == name; }, kPatience);
+    ASSERT_EQ(scene(), name);
+}
+
+void GameTest::expectNewScene(const std::string& name, double withinSeconds) {
+    const Weak<Scene> old = stage().scene();
+    ASSERT_TRUE(game.waitUntil([&] { return stage().scene() != old.get(); }, withinSeconds));
     ASSERT_EQ(scene(), name);
 }
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/Prelude.h"
+#include "tests/support/Holdings.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Screen.h"
 
@@ -27,18 +28,34 @@ protected:
     // A file that the game finds before its own assets.
     void writeAsset(const std::string& name, const std::string& content);
 
+    // Taps the button, and gives its answer a second.
+    void press(const std::string& button);
+    // Taps the button, and the same spot again and again while its answer plays out.
+    void hammer(const std::string& button, double seconds = 1);
+    // Takes the map's queued popups away unanswered, and returns their classes in order.
+    std::vector<std::string> dismissPopups();
+
     // A field of data.dat as it is on disk now: what a killed process would come back to.
     int saved(const std::string& field) const;
     std::string savedText(const std::string& field) const;
+    // With the coins that the map owes, which it pays at its next start.
+    Holdings stored() const;
 
     // Each call as "method(argument, argument)", since the launch or `game.host().forgetCalls()`.
     std::vector<std::string> hostCalls();
+    // The host call of `addUserEvent`.
+    static std::string event(const std::string& name, const std::string& value);
 
     static std::string scene() { return drive::sceneClass(); }
     static std::vector<std::string> popups() { return drive::popupClasses(); }
     static std::vector<std::string> texts() { return drive::shownTexts(); }
-    // Both wait for it, and fail the test when it does not come.
+    static bool isShown(std::string_view name) { return drive::findShown(name) != nullptr; }
+    // Empty when no such label or picture is shown.
+    static std::string textOf(std::string_view name);
+    static std::string pictureOf(std::string_view name);
+    // They wait for it, and fail the test when it does not come.
     void expectScene(const std::string& name);
+    void expectNewScene(const std::string& name, double withinSeconds = 20);  // not the present one
     void expectPopup(const std::string& name);
 
     drive::TemporaryFolder overlay;

@@ -27,16 +27,6 @@ protected:
         game.showMap();
         game.wait(1.1);
     }
-    // Takes the queued popups away unanswered, and returns their classes in order.
-    std::vector<std::string> dismissPopups() {
-        std::vector<std::string> classes;
-        while (Node* popup = UIManager::getInstance()->front()) {
-            classes.push_back(drive::className(*popup));
-            UIManager::getInstance()->dismiss(popup);
-        }
-        game.frame();
-        return classes;
-    }
     void enterBareMap() {
         enterMap();
         dismissPopups();
@@ -47,10 +37,4 @@ protected:
     }
 
     static LevelScene& map() { return *LevelScene::myLevelScene; }
-    static bool isShown(std::string_view name) { return drive::findShown(name) != nullptr; }
-    // Empty when no such label is shown.
-    static std::string textOf(std::string_view name) {
-        const auto* label = dynamic_cast<Label*>(drive::findShown(name));
-        return label ? label->text() : "";
-    }
 };

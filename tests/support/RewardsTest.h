@@ -7,9 +7,6 @@
 
 class RewardsTest : public MapTest {
 protected:
-    // Coins, the six boosters, and the seconds of unlimited lives.
-    using Wealth = std::array<int, 8>;
-
     // Without the gifts of first boosters, which would blur every count, and without the offers.
     void launchAt(int level, SaveFields save = {}) {
         MapTest::launchAt(level, std::move(save));
@@ -26,10 +23,6 @@ protected:
     }
     using MapTest::enterBareMap;
 
-    void open(const std::string& button) {
-        game.tap(button);
-        game.wait(1);
-    }
     void tapThrice(const std::string& name) {
         const Node* button = drive::findShown(name);
         ASSERT_TRUE(button) << name;
@@ -49,19 +42,8 @@ protected:
         EXPECT_EQ(key::owedCoins.get(), 0);
     }
 
-    // What a process that is killed now would come back to.
-    Wealth stored() const {
-        Wealth wealth{saved("_money") + key::owedCoins.get()};
-        int* entry = &wealth[1];
-        for (const char* booster :
-             {"_tool1", "_tool2", "_tool3", "_outtool1", "_outtool2", "_outtool3"}) {
-            *entry++ = std::max(saved(booster), 0);
-        }
-        *entry = key::livesCounted.get() ? 0 : key::unlimitedSeconds.get();
-        return wealth;
-    }
-    Wealth gainSince(const Wealth& before) const {
-        Wealth gain;
+    Holdings gainSince(const Holdings& before) const {
+        Holdings gain;
         std::ranges::transform(stored(), before, gain.begin(), std::minus{});
         return gain;
     }

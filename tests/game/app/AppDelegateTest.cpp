@@ -40,7 +40,7 @@ TEST_F(StartUpTest, ALaterRunGoesToTheTitleWhosePlayButtonLeadsToTheMapOnce) {
     EXPECT_EQ(scene(), "StartScene");
     EXPECT_THAT(hostCalls(), Contains("SetUserProperty(0)"));
     EXPECT_TRUE(SDKUtil::getInstance()->noAds);
-    EXPECT_FALSE(drive::findShown("scene_cover"));
+    EXPECT_FALSE(isShown("scene_cover"));
 
     game.tap("play");
     game.tap("play");
@@ -68,8 +68,7 @@ TEST_F(StartUpTest, AShowThatIsCutShortLeavesTheTitlesSettingsAlive) {
     game.show(StartScene::createScene());
     EXPECT_FALSE(LevelScene::rewarding);
 
-    game.tap("settings");
-    game.wait(1);
+    press("settings");
     game.tap("Button_7.99");
     game.answerPurchase(1, PurchaseItem::SettingsNoAds);
     game.back();

@@ -10,8 +10,7 @@ constexpr int kLevelWithRevive = 9;
 class ContinuesTest : public BoardTest {
 protected:
     void playWithMoves(int moves, int level = kPlainLevel) {
-        play({". . . .", "21 . . .", "31 . . .", "21 . . .", "41 . . ."},
-             {{"move", std::to_string(moves)}}, level);
+        play(kStackOfLines, {{"move", std::to_string(moves)}}, level);
     }
 
     // Spends the last move on the line at the bottom.
@@ -39,7 +38,7 @@ TEST_F(ContinuesTest, CoinsBuyThreeMovesOnceATapAndCostMoreTheSecondTime) {
     EXPECT_EQ(colourBombs(), 0);
 
     runOut();
-    EXPECT_EQ(drive::findShown("Button_2"), nullptr);
+    EXPECT_FALSE(isShown("Button_2"));
     EXPECT_THAT(texts(), Contains("400"));
     game.tap("Button_3");
     finishTurn();
@@ -84,7 +83,7 @@ TEST_F(ContinuesTest, TheReviveGiftIsStoredAtOnceAndOfferedOnlyOnce) {
 
     board().toolOver();  // the new hammers have selected themselves
     runOut();
-    EXPECT_EQ(drive::findShown("Button_pay"), nullptr);
+    EXPECT_FALSE(isShown("Button_pay"));
 }
 
 TEST_F(ContinuesTest, APurchaseThatArrivesAfterTheGiftWasClosedStillRevives) {
@@ -93,7 +92,7 @@ TEST_F(ContinuesTest, APurchaseThatArrivesAfterTheGiftWasClosedStillRevives) {
     game.tap("Button_pay");
     game.tap("Button_x");
     game.wait(1);
-    EXPECT_NE(drive::findShown("Button_3"), nullptr);
+    EXPECT_TRUE(isShown("Button_3"));
     game.answerPurchase(1, PurchaseItem::ReviveGift2);
     finishTurn();
     EXPECT_EQ(board().m_moves, 5);

@@ -19,7 +19,7 @@ TEST_F(GuidesTest, OnlyTheShownMoveGetsThroughAndTheGuideComesOnce) {
 
     swap({3, 2}, {2, 2});
     EXPECT_EQ(board().m_moves, 19);
-    EXPECT_EQ(drive::findShown("grade_hand"), nullptr);
+    EXPECT_FALSE(isShown("grade_hand"));
     play(kTwoSteps, {}, 1);
     EXPECT_FALSE(board().m_guideOn);
 }

@@ -28,7 +28,7 @@ TEST_F(LevelEndTest, TheMovesLeftBecomeSpecialsThatAllFireBeforeTheWin) {
     expectPopup("WinLayer");
     EXPECT_FALSE(board().hasSpecial());
     EXPECT_EQ(board().m_stars, 2);
-    EXPECT_EQ(drive::findShown("tap_skip"), nullptr);
+    EXPECT_FALSE(isShown("tap_skip"));
     EXPECT_THAT(hostCalls(), Contains("UMFinishLevel(5)").Times(1));
     EXPECT_THAT(hostCalls(), Contains("showInters(Interstitial_Success)").Times(1));
 }

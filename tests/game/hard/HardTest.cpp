@@ -12,8 +12,7 @@ protected:
         game.tap(list->item(stage - 1)->child(button)->boxInWindow().centre());
     }
     void playAndWin() {
-        game.tap("Button_play");
-        game.wait(1);
+        press("Button_play");
         game.tap("Button_play");
         expectNewScene("GameScene");
         makeWinningMove();
@@ -50,17 +49,17 @@ TEST_F(HardTest, AStageIsWonAndBothItsRewardsAreClaimedOnce) {
     tapReward(1, "Button_nol");
     tapReward(1, "Button_vip");
     EXPECT_THAT(texts(), Contains("You need to buy the Treasure Map !"));
-    EXPECT_FALSE(drive::findShown("claim_1") || drive::findShown("claim_2"));
+    EXPECT_FALSE(isShown("claim_1") || isShown("claim_2"));
 
     game.tap("Button_pay");
     game.answerPurchase(1, PurchaseItem::HardPass);
-    EXPECT_TRUE(drive::findShown("claim_2"));
+    EXPECT_TRUE(isShown("claim_2"));
     tapReward(1, "Button_vip");
     EXPECT_EQ(saved("_money"), 30 + 50 + 80);
     EXPECT_EQ(savedText("_hatlist")[1], '1');
 
     enterHardTrack();
-    EXPECT_FALSE(drive::findShown("Button_pay"));
+    EXPECT_FALSE(isShown("Button_pay"));
     for (const char* button : {"Button_nol", "Button_vip"}) tapReward(1, button);
     EXPECT_EQ(saved("_money"), 30 + 50 + 80);
 }
@@ -76,7 +75,7 @@ TEST_F(HardTest, TheLastStageDoubledByAVideoEndsTheTrack) {
     EXPECT_EQ(saved("_money"), 60);
     EXPECT_EQ(saved("_hardlevel"), 51);
     ASSERT_TRUE(becomesUsable());
-    EXPECT_FALSE(drive::findShown("Button_play") || Hard::m_playNext);
+    EXPECT_FALSE(isShown("Button_play") || Hard::m_playNext);
     game.tap("Button_x");
     expectNewScene("LevelScene");
 }

@@ -51,8 +51,7 @@ TEST_F(LevelSceneTest, OnlyComingHomeFromTheStoreOffersAVideo) {
     enterBareMap(11);
     for (const char* tab : {"lifebtn", "mapbtn", "shopbtn"}) game.tap(tab);
     EXPECT_THAT(dismissPopups(), IsEmpty());
-    game.tap("mapbtn");
-    game.wait(1);
+    press("mapbtn");
     EXPECT_THAT(dismissPopups(), ElementsAre("WatchVideo"));
 
     key::mapVideosLeft.set(0);

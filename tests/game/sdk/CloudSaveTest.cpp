@@ -13,7 +13,7 @@ protected:
         game.wait(1);
     }
 
-    static bool canClose() { return drive::findShown("Button_1"); }
+    static bool canClose() { return isShown("Button_1"); }
 };
 
 TEST_F(CloudSaveTest, ANewUsersCloudCopyReplacesNumbersAndAddsMarks) {

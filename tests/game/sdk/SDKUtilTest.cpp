@@ -53,14 +53,14 @@ TEST_F(SDKUtilTest, NoVideoCoverIsLeftBehind) {
     };
     play();
     game.wait(0.9);
-    EXPECT_TRUE(drive::findShown("video_cover"));
+    EXPECT_TRUE(isShown("video_cover"));
     game.wait(0.2);
-    EXPECT_FALSE(drive::findShown("video_cover"));
+    EXPECT_FALSE(isShown("video_cover"));
 
     play();
     play();
     game.answerVideo(0);
-    EXPECT_FALSE(drive::findShown("video_cover"));
+    EXPECT_FALSE(isShown("video_cover"));
 
     play();
     showEmptyScene();

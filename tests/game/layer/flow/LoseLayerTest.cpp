@@ -32,11 +32,9 @@ TEST_F(LoseLayerTest, LivesStopAtNoneAndThenBothRetriesAskForMore) {
     show<LoseLayer>();
     EXPECT_EQ(key::life.get(), 0);
     for (const char* button : {"Button_play", "Button_free"}) {
-        game.tap(button);
-        game.wait(1);
+        press(button);
         EXPECT_THAT(popups(), ElementsAre("LifeLayer", "LoseLayer"));
-        game.tap("Button_x");
-        game.wait(1);
+        press("Button_x");
     }
     hammer("Button_x");
     expectNewScene("LevelScene");

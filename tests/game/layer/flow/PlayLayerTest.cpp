@@ -44,7 +44,7 @@ TEST_F(PlayLayerTest, TheFirstBoostersComeOnceWithAGuideThatTakesTheFirstTouch) 
     EXPECT_TRUE(LevelScene::rewarding);
 
     game.tap("Button_play");
-    EXPECT_FALSE(drive::findShown("grade_bg"));
+    EXPECT_FALSE(isShown("grade_bg"));
     EXPECT_THAT(hostCalls(), Not(Contains(event("event", "play_play"))));
     game.tap("Button_play");
     expectNewScene("GameScene");
@@ -62,8 +62,7 @@ TEST_F(PlayLayerTest, ABoosterThatWasNeverOwnedIsBoughtInFullAndChosen) {
     enterLevel(12, {{"_money", 900}});
     show<PlayLayer>();
     EXPECT_EQ(pictureOf("lan_3"), "play/add.png");
-    game.tap("Button_tool3");
-    game.wait(1);
+    press("Button_tool3");
     EXPECT_THAT(popups(), ElementsAre("PropLayer", "PlayLayer"));
     hammer("Button_3", 0.2);
     game.wait(1);
@@ -82,8 +81,7 @@ TEST_F(PlayLayerTest, WithoutALifeOnlyUnlimitedLivesStartALevel) {
         game.tap(button);
         expectPopup("LifeLayer");
         game.wait(1);
-        game.tap("Button_x");
-        game.wait(1);
+        press("Button_x");
     }
     LifeSystem::getInstance()->setTwoHour(60);
     show<PlayLayer>();

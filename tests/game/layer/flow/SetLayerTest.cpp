@@ -8,7 +8,8 @@ namespace {
 
 class SetLayerTest : public FlowTest {
 protected:
-    void press(const std::string& button) {
+    // Shorter than the wait for a change of scene.
+    void choose(const std::string& button) {
         game.tap(button);
         game.wait(0.8);
     }
@@ -16,8 +17,8 @@ protected:
         key::winStreak.set(streak);
         ASSERT_TRUE(drive::settle(game));
         game.wait(1);
-        press("pause");
-        press("Button_x");
+        choose("pause");
+        choose("Button_x");
     }
     int interstitials() {
         return std::ranges::count_if(hostCalls(), [](const std::string& call) {
@@ -29,9 +30,9 @@ protected:
 TEST_F(SetLayerTest, QuittingWarnsOfTheLifeAndThenOfTheStreak) {
     enterLevel(60);
     pauseAndQuit(3);
-    press("Button_1");
-    press("Button_x");
-    press("Button_2");
+    choose("Button_1");
+    choose("Button_x");
+    choose("Button_2");
     EXPECT_THAT(texts(), Contains("You will lose your win streak!"));
     EXPECT_EQ(key::life.get(), 5);
     hammer("Button_2", 0.5);
@@ -44,10 +45,10 @@ TEST_F(SetLayerTest, QuittingWarnsOfTheLifeAndThenOfTheStreak) {
 
 TEST_F(SetLayerTest, ALevelThatWasLeftPausedIsNotPausedASecondTime) {
     enterLevel(60);
-    press("pause");
+    choose("pause");
     game.away(600);
     EXPECT_THAT(popups(), ElementsAre("SetLayer"));
-    press("Button_5");
+    choose("Button_5");
     EXPECT_THAT(popups(), IsEmpty());
     EXPECT_EQ(interstitials(), 0);
 }
@@ -56,7 +57,7 @@ TEST_F(SetLayerTest, WithUnlimitedLivesOnlyAStreakIsWorthAWarning) {
     enterLevel(60);
     LifeSystem::getInstance()->setTwoHour(600);
     pauseAndQuit(3);
-    press("Button_2");
+    choose("Button_2");
     expectNewScene("LevelScene");
     EXPECT_EQ(key::winStreak.get(), 0);
 
@@ -71,7 +72,7 @@ TEST_F(SetLayerTest, QuittingAHardStageKeepsTheStreakAndNeverOwesALife) {
     drive::openHardStage(game, 1);
     key::life.set(0);
     pauseAndQuit(3);
-    press("Button_2");
+    choose("Button_2");
     expectNewScene("Hard");
     EXPECT_EQ(key::life.get(), 0);
     EXPECT_EQ(key::winStreak.get(), 3);
@@ -80,7 +81,7 @@ TEST_F(SetLayerTest, QuittingAHardStageKeepsTheStreakAndNeverOwesALife) {
 TEST_F(SetLayerTest, SwitchesAreRememberedAndOnlyAnAbsenceBringsAnAdOnClosing) {
     enterLevel(12);
     show<SetLayer>();
-    for (const char* button : {"Button_m", "Button_s", "Button_s", "Button_5"}) press(button);
+    for (const char* button : {"Button_m", "Button_s", "Button_s", "Button_5"}) choose(button);
     EXPECT_FALSE(key::music.get() || AudioUtils::music);
     EXPECT_TRUE(key::sound.get() && AudioUtils::sound);
     EXPECT_EQ(interstitials(), 0);
@@ -88,7 +89,7 @@ TEST_F(SetLayerTest, SwitchesAreRememberedAndOnlyAnAbsenceBringsAnAdOnClosing) {
     game.away(120);
     game.wait(1);
     EXPECT_EQ(pictureOf("Button_m"), "set/yinyue2.png");
-    press("Button_5");
+    choose("Button_5");
     EXPECT_EQ(interstitials(), 1);
     EXPECT_THAT(popups(), IsEmpty());
 }
@@ -96,20 +97,20 @@ TEST_F(SetLayerTest, SwitchesAreRememberedAndOnlyAnAbsenceBringsAnAdOnClosing) {
 TEST_F(SetLayerTest, TheBundleIsStoredBeforeItsShowAndEndsTheOffers) {
     enterLevel(30);
     show<SetLayer>();
-    press("Button_7.99");
+    choose("Button_7.99");
     game.answerPurchase(1, PurchaseItem::SettingsNoAds);
     EXPECT_EQ(saved("_money"), 2000);
     EXPECT_EQ(saved("_tool2"), 2);
     game.wait(6.5);
     EXPECT_THAT(popups(), IsEmpty());
     show<SetLayer>();
-    EXPECT_FALSE(drive::findShown("paybg"));
+    EXPECT_FALSE(isShown("paybg"));
 }
 
 TEST_F(SetLayerTest, APurchaseThatArrivesWhileClosingIsKeptAndLeavesNothingBusy) {
     enterLevel(30);
     show<SetLayer>();
-    press("Button_0.99");
+    choose("Button_0.99");
     game.tap("Button_5");
     game.answerPurchase(1, PurchaseItem::Coins1450);
     game.wait(1);

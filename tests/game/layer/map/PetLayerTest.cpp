@@ -17,8 +17,7 @@ protected:
     }
     void openShop(SaveFields save = {}, int videosLeft = 0) {
         visitPet(std::move(save), videosLeft);
-        game.tap("Button_hat");
-        game.wait(1);
+        press("Button_hat");
     }
     static std::string hatOnFox() {
         return dynamic_cast<Skeleton&>(*drive::findShown("pet")).attachment("hat");
@@ -113,8 +112,7 @@ TEST_F(PetTest, AWatchedVideoIsOneCarrotUntilTheDaysVideosAreSpent) {
 TEST_F(PetTest, TheGuideTakesTwoTapsAndLetsThroughOnlyWhatItPointsAt) {
     enterBareMap(26, {{"_lobo", 2}});
     map().openpet();
-    game.tap("petbtn");
-    game.wait(1);
+    press("petbtn");
     EXPECT_TRUE(key::petGuideShown.get());
     game.tap("Button_luobo");
     EXPECT_EQ(saved("_lobo"), 2);
@@ -128,12 +126,10 @@ TEST_F(PetTest, AGuideLeftOnItsPageTakesNoTapsFromTheOthers) {
     enterBareMap(26);
     map().openpet();
     for (const char* button : {"petbtn", "mapbtn", "Button_play"}) {
-        game.tap(button);
-        game.wait(1);
+        press(button);
     }
     EXPECT_THAT(dismissPopups(), ElementsAre("PlayLayer"));
-    game.tap("petbtn");
-    game.wait(1);
+    press("petbtn");
     EXPECT_THAT(texts(), Contains(testing::StartsWith("The intimacy is 0.")));
 }
 
@@ -161,11 +157,9 @@ TEST_F(PetTest, TheTickFollowsOwnedCostumesAndAPreviewEndsWithTheShop) {
     for (int costume : {1, 2}) DataManager::getInstance()->setHat(costume, 1);
     DataManager::getInstance()->setUseHat(1);
     enterBareMap();
-    game.tap("petbtn");
-    game.wait(1);
+    press("petbtn");
     const Vec2 tabBar = map().child("sp_xiaban")->position();
-    game.tap("Button_hat");
-    game.wait(1);
+    press("Button_hat");
 
     game.tap("hat_2");
     game.tap("hat_3");

@@ -13,8 +13,7 @@ protected:
         DataManager* data = DataManager::getInstance();
         for (char source : spares) data->setLifeType(data->getMaxLifeList(), source - '0');
         enterBareMap();
-        game.tap("lifebtn");
-        game.wait(1);
+        press("lifebtn");
     }
 };
 
@@ -35,8 +34,7 @@ TEST_F(TiLiLayerTest, TheTappedLifeIsTakenWhileThereIsRoom) {
 TEST_F(TiLiLayerTest, ADoubleTapOnTheLastGivesOneLife) {
     visit(1, "1");
     game.tap("Image_0/Button_1");
-    game.tap("Image_0/Button_1");
-    game.wait(1);
+    press("Image_0/Button_1");
     EXPECT_EQ(key::life.get(), 2);
     EXPECT_TRUE(isShown("empty"));
     EXPECT_FALSE(LevelScene::rewarding);

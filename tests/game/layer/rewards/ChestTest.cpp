@@ -6,22 +6,15 @@ namespace {
 
 constexpr double kDrawSeconds = 4.2;
 
-class ChestTest : public RewardsTest {
-protected:
-    void expectNewMap() {
-        const Weak<Scene> old = stage().scene();
-        ASSERT_TRUE(game.waitUntil([&] { return stage().scene() != old.get(); }, 3));
-        EXPECT_EQ(scene(), "LevelScene");
-    }
-};
+using ChestTest = RewardsTest;
 
 TEST_F(ChestTest, ALevelChestIsStoredAtTheTapAndAVideoDrawsOnceMore) {
     enterBareMap(250, {{"_boxoflevel", 2}});
-    open("Button_level");
+    press("Button_level");
     game.back();
     EXPECT_FALSE(isShown("Button_x"));
     tapThrice("Button_claim");
-    EXPECT_EQ(stored(), (Wealth{15, 0, 1}));
+    EXPECT_EQ(stored(), holdingsOf({.tools = {0, 1, 0}, .coins = 15}));
     EXPECT_EQ(savedText("_lifelist"), "1");
     EXPECT_EQ(saved("_boxoflevel"), 3);
     game.wait(kDrawSeconds);
@@ -32,23 +25,23 @@ TEST_F(ChestTest, ALevelChestIsStoredAtTheTapAndAVideoDrawsOnceMore) {
     EXPECT_THAT(texts(), Not(Contains("x15")));
     game.tap("Button_video");
     game.answerVideo(0);
-    EXPECT_EQ(stored(), (Wealth{15, 0, 1}));
+    EXPECT_EQ(stored(), holdingsOf({.tools = {0, 1, 0}, .coins = 15}));
     watchVideo("Button_video");
-    EXPECT_EQ(stored(), (Wealth{30, 0, 2}));
+    EXPECT_EQ(stored(), holdingsOf({.tools = {0, 2, 0}, .coins = 30}));
     EXPECT_EQ(savedText("_lifelist"), "11");
     EXPECT_THAT(hostCalls(), testing::IsSupersetOf(
                                  {"showVideo(Video_Chest)", "UMUserAgent(bonus, lv_box_ad_get)"}));
 
     game.wait(kDrawSeconds);
     tapThrice("Button_claim");
-    expectNewMap();
-    EXPECT_EQ(stored(), (Wealth{30, 0, 2}));
+    expectNewScene("LevelScene", 3);
+    EXPECT_EQ(stored(), holdingsOf({.tools = {0, 2, 0}, .coins = 30}));
     EXPECT_EQ(saved("_boxoflevel"), 3);
 }
 
 TEST_F(ChestTest, AStarChestCanBeLeftWithoutTheVideoAndIsThenUsedUp) {
     enterBareMap(450, {{"_maxstar", 39}});
-    open("Button_star");
+    press("Button_star");
     game.tap("Button_claim");
     game.wait(kDrawSeconds);
     game.tap("Button_claim");
@@ -57,13 +50,13 @@ TEST_F(ChestTest, AStarChestCanBeLeftWithoutTheVideoAndIsThenUsedUp) {
     game.tap("Button_video");
     EXPECT_THAT(texts(), Contains("ADs is loading......"));
     game.tap("Button_x");
-    expectNewMap();
-    EXPECT_EQ(stored(), (Wealth{10, 0, 0, 0, 0, 1}));
+    expectNewScene("LevelScene", 3);
+    EXPECT_EQ(stored(), holdingsOf({.outTools = {0, 1, 0}, .coins = 10}));
     EXPECT_EQ(savedText("_lifelist"), "2");
 
     game.wait(1.1);
     dismissPopups();
-    open("Button_star");
+    press("Button_star");
     EXPECT_THAT(popups(), ElementsAre("StarChestLayer"));
     EXPECT_EQ(textOf("Text_1"), "1 star");
 }
@@ -81,13 +74,13 @@ TEST_F(ChestTest, TheProgressPopupsCountTheWayToTheNextChest) {
     for (const auto& [level, stars, button, count] : cases) {
         DataManager::getInstance()->setMaxLv(kNormalMode, level);
         DataManager::getInstance()->setMaxStar(stars);
-        open(button);
+        press(button);
         EXPECT_EQ(textOf("Text_1"), count);
         game.tap("Button_get");
         expectMapAtRest();
     }
     key::rankMode.set(true);
-    open("Button_level");
+    press("Button_level");
     EXPECT_FALSE(isShown("Text_1"));
     EXPECT_EQ(textOf("Text_1_0"), "Continue to open Level Chest \n after updating.");
 }

@@ -9,21 +9,24 @@ class DailyLayerTest : public RewardsTest {
 protected:
     // Round the ladder and on to its first step again.
     void climb(int multiplier, const std::function<void()>& claim) {
-        const Wealth steps[] = {{20},
-                                {40},
-                                {0, 0, 0, 0, 1},
-                                {0, 0, 0, 0, 1, 1},
-                                {0, 0, 0, 0, 0, 0, 1},
-                                {200},
-                                {0, 0, 0, 1, 1, 1, 1},
-                                {20}};
+        const Reward steps[] = {
+            {.coins = 20},
+            {.coins = 40},
+            {.outTools = {1, 0, 0}},
+            {.outTools = {1, 1, 0}},
+            {.outTools = {0, 0, 1}},
+            {.coins = 200},
+            {.tools = {0, 0, 1}, .outTools = {1, 1, 1}},
+            {.coins = 20},
+        };
         enterBareMap(7);
         int day = 0;
-        for (Wealth expected : steps) {
+        for (const Reward& step : steps) {
+            Holdings expected = holdingsOf(step);
             SCOPED_TRACE(day);
             for (int& amount : expected) amount *= multiplier;
-            const Wealth before = stored();
-            open("Button_daily");
+            const Holdings before = stored();
+            press("Button_daily");
             EXPECT_EQ(isShown("gou1"), day % 7 > 0);
             claim();
             EXPECT_EQ(gainSince(before), expected);
@@ -50,11 +53,11 @@ TEST_F(DailyLayerTest, AVideoDoublesEachStepOnce) {
 
 TEST_F(DailyLayerTest, TheNextStepComesAfterEightHoursWhileThePopupIsOpen) {
     enterBareMap(7);
-    open("Button_daily");
+    press("Button_daily");
     watchVideo("Button_free");
     expectMapAtRest();
 
-    open("Button_daily");
+    press("Button_daily");
     EXPECT_THAT(textOf("time"), testing::StartsWith("Fresh in : 07:59:5"));
     wallClock::advance(kWaitSeconds - 20);
     game.wait(5);
@@ -67,20 +70,20 @@ TEST_F(DailyLayerTest, TheNextStepComesAfterEightHoursWhileThePopupIsOpen) {
     game.answerVideo(0);
     game.tap("Button_x");
     expectMapAtRest();
-    EXPECT_EQ(stored(), Wealth{40});
+    EXPECT_EQ(stored(), holdingsOf({.coins = 40}));
     EXPECT_EQ(key::dailyRewardStep.get(), 1);
 }
 
 TEST_F(DailyLayerTest, AVideoThatEndsAfterThePlainClaimGivesNothingMore) {
     enterBareMap(7);
-    open("Button_daily");
+    press("Button_daily");
     game.tap("Button_free");
     game.wait(2.3);
     game.tap("Button_get");
     game.answerVideo(1);
     enterBareMap();  // before the coins have flown in
     EXPECT_EQ(saved("_money"), 20);
-    EXPECT_EQ(stored(), Wealth{20});
+    EXPECT_EQ(stored(), holdingsOf({.coins = 20}));
 }
 
 TEST_F(DailyLayerTest, TheLevelThatWaitsBehindItOffersTheBoostersJustClaimed) {

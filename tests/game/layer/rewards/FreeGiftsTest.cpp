@@ -64,7 +64,7 @@ TEST_F(WatchVideoTest, EachOfTheDaysFiveVideosPaysOnceAndTheNextDayBringsFiveMor
         EXPECT_EQ(saved("_money"), total.coins);
     }
     EXPECT_THAT(hostCalls(), Contains("showVideo(Video_Coin)"));
-    EXPECT_FALSE(drive::findShown("Button_video"));
+    EXPECT_FALSE(isShown("Button_video"));
 
     show<WatchVideo>();
     game.tap("Button_1");
@@ -81,7 +81,7 @@ TEST_F(WatchVideoTest, OnlyAClosedGiftTellsWhatItHolds) {
     key::mapVideosLeft.set(3);
     press("Button_video");
     game.tap("Button_libao1");
-    EXPECT_FALSE(drive::findShown("bubble"));
+    EXPECT_FALSE(isShown("bubble"));
     hammer("Button_libao2", 0.3);
     EXPECT_EQ(std::ranges::count(drive::shownNodes(), "bubble", &Node::name), 1);
 }

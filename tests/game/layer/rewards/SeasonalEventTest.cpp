@@ -24,11 +24,13 @@ protected:
     void claimBoxes(int multiplier, const std::function<void()>& claim) {
         setCycle(50, 1);
         int claims = 1;
-        for (Wealth expected : {Wealth{50, 0, 0, 0, 1, 0, 0, 1800},
-                                Wealth{100, 0, 0, 0, 1, 1, 0, 3600}, Wealth{200, 1, 1, 1}}) {
+        for (Holdings expected :
+             {holdingsOf({.outTools = {1, 0, 0}, .unlimitedSeconds = 1800, .coins = 50}),
+              holdingsOf({.outTools = {1, 1, 0}, .unlimitedSeconds = 3600, .coins = 100}),
+              holdingsOf({.tools = {1, 1, 1}, .coins = 200})}) {
             for (int& amount : expected) amount *= multiplier;
-            const Wealth before = stored();
-            open("Button_christmas");
+            const Holdings before = stored();
+            press("Button_christmas");
             EXPECT_EQ(isShown("barbg/Button_1"), claims == 1);
             claim();
             EXPECT_EQ(gainSince(before), expected);
@@ -41,13 +43,13 @@ protected:
 };
 
 TEST_F(SeasonalEventTest, TheStartIsAGiftAndThenLeadsToTheNextLevel) {
-    open("Button_christmas");
+    press("Button_christmas");
     tapThrice("Button_start");
     expectMapAtRest();
-    EXPECT_EQ(stored(), (Wealth{0, 0, 0, 0, 0, 0, 0, 1800}));
+    EXPECT_EQ(stored(), holdingsOf({.unlimitedSeconds = 1800}));
 
     setCycle(49, 3);
-    open("Button_christmas");
+    press("Button_christmas");
     EXPECT_EQ(textOf("bg/Text"), "Pass levels to get next reward \nwith 1 Bells!");
     EXPECT_NEAR(percentOf("barbg/LoadingBar"), 33.3 * (2 + 29.0 / 30), 0.01);
     EXPECT_FALSE(isShown("Button_claim") || isShown("Button_double"));
@@ -73,7 +75,7 @@ TEST_F(SeasonalEventTest, AWatchedVideoDoublesEachBoxOnce) {
 
 TEST_F(SeasonalEventTest, TheEndOfACycleClosesItsPopupAndTheNextStartsAfresh) {
     setCycle(5, 1);
-    open("Button_christmas");
+    press("Button_christmas");
     wallClock::advance(kSecondsPerDay + TimeRecorder::GetRemainingTime());
     game.wait(2);
     EXPECT_TRUE(isShown("Button_start"));
@@ -82,14 +84,19 @@ TEST_F(SeasonalEventTest, TheEndOfACycleClosesItsPopupAndTheNextStartsAfresh) {
 }
 
 TEST_F(SeasonalEventTest, TheFreeGiftsComeInOrderAndOnceEach) {
-    const Wealth gifts[] = {{50, 0, 0, 0, 0, 0, 0, 900},   {50, 1},
-                            {100, 0, 0, 0, 0, 0, 0, 1800}, {150, 1, 0, 0, 0, 0, 0, 3600},
-                            {200, 1, 1, 0, 0, 0, 0, 3600}, {300, 1, 1, 1, 0, 0, 0, 7200}};
+    const Reward gifts[] = {
+        {.unlimitedSeconds = 900, .coins = 50},
+        {.tools = {1, 0, 0}, .coins = 50},
+        {.unlimitedSeconds = 1800, .coins = 100},
+        {.tools = {1, 0, 0}, .unlimitedSeconds = 3600, .coins = 150},
+        {.tools = {1, 1, 0}, .unlimitedSeconds = 3600, .coins = 200},
+        {.tools = {1, 1, 1}, .unlimitedSeconds = 7200, .coins = 300},
+    };
     for (int gift = 0; gift < std::ssize(gifts); ++gift) {
         SCOPED_TRACE(gift);
-        const Wealth before = stored();
+        const Holdings before = stored();
         const std::string button = format("ban%d/Button_claim", gift + 1);
-        open("Button_freereward");
+        press("Button_freereward");
         EXPECT_FALSE(isShown(button + "/clock"));
         if (gift == 0) {
             game.tap("ban2/Button_claim");
@@ -102,7 +109,7 @@ TEST_F(SeasonalEventTest, TheFreeGiftsComeInOrderAndOnceEach) {
             EXPECT_EQ(stored(), before);
             watchVideo(button);
         }
-        EXPECT_EQ(gainSince(before), gifts[gift]);
+        EXPECT_EQ(gainSince(before), holdingsOf(gifts[gift]));
         EXPECT_EQ(saved("_freerewardindex"), gift + 1);
         expectMapAtRest();
     }
@@ -111,7 +118,7 @@ TEST_F(SeasonalEventTest, TheFreeGiftsComeInOrderAndOnceEach) {
 }
 
 TEST_F(SeasonalEventTest, ALadderThatWaitedInTheQueueKnowsWhatWasTakenMeanwhile) {
-    open("Button_freereward");
+    press("Button_freereward");
     openPopup(&map(), FreeRewardLayer::create(), PopupTag::FreeGifts);
     game.tap("ban1/Button_claim");
     game.wait(4);
@@ -120,7 +127,7 @@ TEST_F(SeasonalEventTest, ALadderThatWaitedInTheQueueKnowsWhatWasTakenMeanwhile)
 }
 
 TEST_F(SeasonalEventTest, TheLadderShowsOneTipAtATimeAndClosesAtMidnight) {
-    open("Button_freereward");
+    press("Button_freereward");
     game.tap("ban6/Button_box");
     game.tap("ban2/Button_box");
     EXPECT_TRUE(isShown("ban2/Button_box/gift_tip"));

@@ -7,7 +7,7 @@ using TaskLayerTest = RewardsTest;
 
 TEST_F(TaskLayerTest, EachQuestPaysOnceAndTheLastBringsTheBonusUntilTomorrow) {
     enterBareMap(28, {{"_comlevel", 10}, {"_usetoolnum", 5}, {"_watchvideo", 8}});
-    open("Button_task");
+    press("Button_task");
     const std::pair<const char*, int> carrotsAfter[] = {
         {"kuang2", 2}, {"kuang1", 3}, {"kuang3", 10}};
     for (const auto& [row, carrots] : carrotsAfter) {
@@ -20,21 +20,21 @@ TEST_F(TaskLayerTest, EachQuestPaysOnceAndTheLastBringsTheBonusUntilTomorrow) {
     game.tap("bg/Button_1");
     expectMapAtRest();
 
-    open("Button_task");
+    press("Button_task");
     EXPECT_FALSE(isShown("Button_get") || isShown("btn_luobo"));
     EXPECT_EQ(drive::findShown("glod/gou")->opacity(), 255);
     EXPECT_EQ(textOf("kuang1/Text_1"), "10/10");
 
     wallClock::advance(TimeRecorder::GetRemainingTime() + 0.5);
     enterBareMap();
-    open("Button_task");
+    press("Button_task");
     EXPECT_EQ(textOf("kuang1/Text_1"), "0/10");
     EXPECT_THAT(textOf("bg/time"), testing::StartsWith("Fresh in : 23:59:5"));
 }
 
 TEST_F(TaskLayerTest, UnfinishedQuestsLeadToAVideoOrBackToTheMap) {
     enterBareMap(28, {{"_comlevel", 9}, {"_watchvideo", 7}});
-    open("Button_task");
+    press("Button_task");
     EXPECT_FLOAT_EQ(percentOf("kuang1/LoadingBar"), 90);
     game.tap("kuang3/Button_get");
     game.answerVideo(0);

@@ -173,8 +173,7 @@ protected:
     }
     void playDownTo(int moves) {
         launchAt(kLevel);
-        play({". . . .", "21 . . .", "31 . . .", "21 . . .", "41 . . ."},
-             {{"move", std::to_string(moves + 1)}});
+        play(kStackOfLines, {{"move", std::to_string(moves + 1)}});
         drive::tapCell(game, {0, 0});
         game.wait(7);
     }

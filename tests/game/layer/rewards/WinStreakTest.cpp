@@ -50,7 +50,7 @@ TEST_F(WinStreakTest, ItClimbsFromTheStepShownLastToTheStreak) {
 TEST_F(WinStreakTest, TheClimbWaitsForItsTurnInTheQueue) {
     key::winStreak.set(2);
     key::winStreakShown.set(1);
-    open("Button_task");
+    press("Button_task");
     openPopup(&map(), LianShengLyaer::create(), PopupTag::Activity);
     game.wait(5);
     game.tap("bg/Button_1");

@@ -4,23 +4,18 @@
 
 namespace {
 
-class OffersTest : public StoreTest {
-protected:
-    static std::string countdown() {
-        return dynamic_cast<Label*>(drive::findShown("time/text"))->text();
-    }
-};
+using OffersTest = StoreTest;
 
 TEST_F(OffersTest, TheCountdownEndsWithItsOwnOfferWhichCanStillBeBought) {
     enterMap();
     press("node_right/Button_pay");
-    EXPECT_THAT(countdown(), testing::StartsWith("14:5"));
+    EXPECT_THAT(textOf("time/text"), testing::StartsWith("14:5"));
     game.wait(60);
-    EXPECT_THAT(countdown(), testing::StartsWith("13:5"));
+    EXPECT_THAT(textOf("time/text"), testing::StartsWith("13:5"));
 
     game.wait(840);
     EXPECT_EQ(LevelScene::sale_index, 2);
-    EXPECT_FALSE(drive::findShown("time/text"));
+    EXPECT_FALSE(isShown("time/text"));
     game.tap("Button_1");
     EXPECT_THAT(hostCalls(), Contains("buyGoods(17)"));
 }
@@ -35,7 +30,7 @@ TEST_F(OffersTest, EachPurchaseBringsTheNextOfferUntilTheButtonGoes) {
         EXPECT_THAT(popups(), IsEmpty());
     }
     EXPECT_EQ(saved("_money"), 500 + 5000 + 2000);
-    EXPECT_FALSE(drive::findShown("node_right/Button_pay"));
+    EXPECT_FALSE(isShown("node_right/Button_pay"));
 }
 
 TEST_F(OffersTest, TheSalesTakeTurnsFromLevel200AndABoughtOneGivesWay) {
@@ -71,7 +66,7 @@ TEST_F(OffersTest, TheSecondSaleTakesTheButtonAwayEvenAfterTheBackKey) {
     game.tap("Button_1");
     game.back();
     game.answerPurchase(1, PurchaseItem::MegaSale);
-    EXPECT_FALSE(drive::findShown("Button_pay2"));
+    EXPECT_FALSE(isShown("Button_pay2"));
     EXPECT_EQ(saved("_money"), 12000);
 }
 
@@ -94,7 +89,7 @@ TEST_F(OffersTest, ThePiggyBankSellsOnlyWhenFullAndPaysThoughItWasClosing) {
     game.wait(3);
     EXPECT_EQ(saved("_money"), 2000);
     EXPECT_EQ(key::pigBankFullState.get(), 2);
-    EXPECT_FALSE(drive::findShown("Button_saving"));
+    EXPECT_FALSE(isShown("Button_saving"));
 }
 
 }  // namespace

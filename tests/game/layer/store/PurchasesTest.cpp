@@ -107,8 +107,17 @@ protected:
         }
     }
 
+    // Drags the store's list until the row's button can be reached.
+    void scrollTo(const std::string& button) {
+        for (int drags = 0; drags < 20 && drive::findShown(button)->boxInWindow().centre().y < 250;
+             ++drags) {
+            game.drag({300, 400}, {300, 500});
+            game.wait(3);
+        }
+    }
+
     void runOutOfMoves() {
-        play({". . . .", "21 . . .", "31 . . .", "21 . . .", "41 . . ."}, {{"move", "1"}}, 9);
+        play(kStackOfLines, {{"move", "1"}}, 9);
         SDKUtil::getInstance()->gameStartCount = row.variant;
         drive::tapCell(game, {0, 0});
         ASSERT_TRUE(game.waitUntil([] { return ContinueOffer::on(board()) != nullptr; }, 10));

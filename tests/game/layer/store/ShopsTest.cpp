@@ -27,24 +27,24 @@ TEST_F(StorePageTest, RowsThatSellOnceLeaveNoGapAndStayAway) {
     EXPECT_EQ(page(), LevelScene::kHomePage);
     EXPECT_THAT(popups(), IsEmpty());
     press("shopbtn");
-    EXPECT_FALSE(drive::findShown("Super_Sale"));
+    EXPECT_FALSE(isShown("Super_Sale"));
     EXPECT_EQ(heightOf("removead"), top);
 
     buy("Special_Sale", PurchaseItem::SpecialSale);
     press("shopbtn");
     buy("Special_Sale", PurchaseItem::SpecialSale);
-    EXPECT_FALSE(drive::findShown("removead"));
+    EXPECT_FALSE(isShown("removead"));
     EXPECT_EQ(heightOf("Special_Sale"), top);
 
     showBareMap();
-    EXPECT_FALSE(drive::findShown("removead") || drive::findShown("Super_Sale"));
+    EXPECT_FALSE(isShown("removead") || isShown("Super_Sale"));
     EXPECT_EQ(heightOf("Special_Sale"), top);
 }
 
 TEST_F(StorePageTest, AnAdsEndBoughtElsewhereIsNoLongerOnSale) {
     SDKUtil::getInstance()->switchAdsOff();
     game.wait(1.1);
-    EXPECT_FALSE(drive::findShown("removead"));
+    EXPECT_FALSE(isShown("removead"));
 }
 
 TEST_F(StorePageTest, ADragFromAButtonScrollsOrTurnsThePageButBuysNothing) {
