@@ -46,8 +46,8 @@ void FickleHost::promise(const Answer& answer) {
     double due = m_game.secondsRun();
     for (int times = m_dice.oneOf(kTimesAnswered); times > 0; --times) {
         due += m_dice.between(0, m_dice.chance(20) ? 20 : 1);
-        m_promised.emplace(due,
-                           std::bind(answer, m_dice.chance(75) ? SDKUtil::kSuccess : kFailure));
+        const bool succeeds = !m_offline && m_dice.chance(75);
+        m_promised.emplace(due, std::bind(answer, succeeds ? SDKUtil::kSuccess : kFailure));
     }
 }
 

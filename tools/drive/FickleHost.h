@@ -16,6 +16,8 @@ public:
     // Takes note of the game's new requests, and sends the answers that are due.
     void serve();
     void surprise();
+    // While it is, every new video and purchase fails.
+    void setOffline(bool offline) { m_offline = offline; }
 
 private:
     using Answer = std::function<void(int result)>;
@@ -29,6 +31,7 @@ private:
     Driver& m_game;
     Dice& m_dice;
     std::size_t m_callsNoted;
+    bool m_offline = false;
     std::multimap<double, std::function<void()>> m_promised;  // by when they are due
 };
 

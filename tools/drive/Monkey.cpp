@@ -52,14 +52,15 @@ Monkey::Monkey(Driver& game, std::uint32_t seed)
     : m_game(game),
       m_dice(seed),
       m_host(game, m_dice),
-      m_progressAt(game.secondsRun()),
-      m_noveltyAt(m_progressAt) {}
+      m_searchAt(game.secondsRun() + kSecondsBeforeSearch) {}
 
 Monkey::Report Monkey::play(double seconds) {
     const double end = m_game.secondsRun() + seconds;
     watch();
     while (m_game.secondsRun() < end && !m_report.stuck && m_report.outOfRange.empty()) {
-        m_game.secondsRun() - m_progressAt < kSecondsBeforeSearch ? playOn() : searchForWayOn();
+        const bool searching = m_game.secondsRun() >= m_searchAt;
+        m_host.setOffline(searching);
+        searching ? searchForWayOn() : playOn();
     }
     return m_report;
 }
@@ -80,7 +81,7 @@ void Monkey::playOn() {
     pause(m_dice.between(0, m_mood == Mood::Frantic ? 0.15 : 1.2));
 }
 
-// Tries what it has tried least on this screen. Pausing a level to quit it is no way on.
+// Tries what it has tried least on this screen. Quitting a level is no way on, nor is paying.
 void Monkey::searchForWayOn() {
     std::string screen;
     for (const std::string& popup : popupClasses()) screen += popup + "/";
@@ -120,7 +121,8 @@ void Monkey::watch() {
     const GameKernel* board = findBoard();
     const Progress now{stage().scene(), board ? board->m_movesUsed : 0, board ? board->m_score : 0};
     if (std::exchange(m_progress, now) == now) return;
-    m_progressAt = m_noveltyAt = m_game.secondsRun();
+    // Some searches start early, before luck has led out of a dead end.
+    m_searchAt = m_game.secondsRun() + kSecondsBeforeSearch * m_dice.between(0.2, 1.5);
     m_timesTried.clear();
 }
 

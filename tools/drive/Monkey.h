@@ -54,8 +54,8 @@ private:
     double m_moodEnds = 0;
 
     Progress m_progress;
-    double m_progressAt;
-    double m_noveltyAt;  // when something was last pressed for the first time in this search
+    double m_searchAt;
+    double m_noveltyAt = 0;  // when something was last pressed for the first time in this search
     std::map<std::string, int> m_timesTried;
 };
 

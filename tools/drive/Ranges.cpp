@@ -47,7 +47,7 @@ std::vector<Count> allCounts() {
         stored(key::pigBankCoins, 0, 2000),
         stored(key::mapVideosLeft, 0, 5),
         stored(key::petVideosLeft, 0, 3),
-        stored(key::dailyRewardStep, -1, 6),
+        stored(key::dailyRewardStep, -1, 7),  // wraps when the popup next opens
         stored(key::updatePopupsShown, 0, 3),
     };
     for (int kind = 0; kind < DataManager::kToolKinds; ++kind) {
