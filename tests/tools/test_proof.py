@@ -27,7 +27,7 @@ class ShortRuns(unittest.TestCase):
         self.assertEqual(subprocess.run([TOOLS / tool, *options], check=False).returncode, 0)
 
     def test_soak(self):
-        self.check("soak", "--hours", "2", "--jobs", "2")
+        self.check("soak", "--hours", "2.6", "--jobs", "2")
 
     def test_kills(self):
         self.check("kill-test", "--kills", "30")

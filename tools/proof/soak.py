@@ -6,7 +6,7 @@ from pathlib import Path
 
 from .game import NOON, Failure, Game, write_save
 
-LEVELS = (1, 12, 30, 60, 101, 2001)
+LEVELS = (1, 12, 30, 60, 101, 2001, 99, 1999)  # the last two are about to pass a milestone
 SCREENS = ("720x1280", "720x1280", "1080x2400", "768x1024")
 SITTINGS = 2
 SITTING_SECONDS = 600
