@@ -86,12 +86,12 @@ class Trial:
                 yield game, data
 
     def find_saves(self, game, document):
-        """The steps that write the save document."""
+        """The steps that change the save document."""
         saves = []
         for index, step in enumerate(self.steps):
-            written = document.stat().st_ino
+            written = document.read_text()
             game.do(step)
-            if document.stat().st_ino != written:
+            if document.read_text() != written:
                 saves.append(index)
         return saves
 
