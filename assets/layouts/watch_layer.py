@@ -4,8 +4,7 @@ from art import icons
 from art.flow.props import confetti
 from art.fox import portrait
 from art.kit import (CARAMEL, CREAM, CYAN, GOLD, INK, NIGHT, PURPLE, RED, ROSE, SILVER, SKY,
-                     Picture, circle, glossy, group, lettering, line, polygon, rect, shaded, tube,
-                     ui)
+                     Picture, circle, glossy, group, line, polygon, rect, shaded, tube, ui)
 from art.store.fittings import prize_grid
 from layouts.kit import Layout, bar, button, close_button, image, skeleton, text, title
 

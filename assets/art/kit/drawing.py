@@ -130,9 +130,6 @@ class Drawing(Movable, str):
     def blurred(self, radius):
         return self.filtered(f'<feGaussianBlur stdDeviation="{radius:g}"/>', 3 * radius)
 
-    def greyed(self):
-        return self.filtered('<feColorMatrix type="saturate" values="0"/>')
-
     def silhouette(self, colour):
         return self.filtered(_flood(colour, "SourceAlpha"))
 

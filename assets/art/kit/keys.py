@@ -27,10 +27,6 @@ def wave(duration, low, high, cycles=1, phase=0):
     return [(duration * i / count, value(i / count)) for i in range(count + 1)]
 
 
-def delayed(keys, delay):
-    return [(time + delay, *rest) for time, *rest in keys]
-
-
 def checked_keys(quality, keys):
     """Keys as the engine reads them. One number may stand for a scale, "#RRGGBB" for a colour."""
     result = []
