@@ -1,6 +1,6 @@
 """Backdrop 2: a soda lagoon at sunset, seen from a biscuit beach."""
 
-from art.board.backdrops.scenery import backdrop, band, cloud, land, peak, standing, strewn
+from art.board.backdrops.scenery import backdrop, band, cloud, land, peak, standing, strewn, wavelet
 from art.board.lights import glow
 from art.board.parts import leaf
 from art.kit import (CHOCOLATE, CREAM, CYAN, GOLD, GREEN, LIME, ORANGE, PINK, RED, ROSE, WHITE, Hue,
@@ -23,10 +23,9 @@ def _sky():
 def _sea():
     glitter = (pill(150 - i * 9 + i % 3 * 30, 4 + i * 0.4).fill(GOLD.light, 0.9 - i * 0.07)
                .at(50 + (-1) ** i * 14, HORIZON + 8 + i * 13) for i in range(12))
-    wavelet = path("M-40 0 q10 8 20 0 q10 8 20 0 q10 8 20 0").stroke(WHITE, 3.5, 0.55)
     fizz = circle(8).stroke(WHITE, 2, 0.6)
     return group(band(HORIZON, 1100, "#F7B4B8", (0.06, "#7DB4E8"), (0.4, "#35BBDD"), "#7CEBDC"),
-                 glitter, strewn([wavelet, fizz], 90, HORIZON + 30, 900, seed=2))
+                 glitter, strewn([wavelet(), fizz], 90, HORIZON + 30, 900, seed=2))
 
 
 def boat():

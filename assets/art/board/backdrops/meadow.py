@@ -1,9 +1,9 @@
 """Backdrop 1: a lollipop meadow by day, with a lane up to a gingerbread cottage."""
 
-from art.board.backdrops.scenery import (backdrop, band, cloud, gumdrop, land, lollipop, peak,
-                                         standing, strewn)
+from art.board.backdrops.scenery import (backdrop, band, cloud, daisy, gumdrop, land, lollipop,
+                                         peak, standing, strewn, tuft)
 from art.board.lights import glow, rays
-from art.board.parts import DOUGH, puffs, scalloped
+from art.board.parts import DOUGH, puffs
 from art.kit import (CHOCOLATE, CYAN, GOLD, LIME, ORANGE, PINK, PURPLE, RED, ROSE, SKY, WHITE,
                      YELLOW, arc, circle, group, linear, path, polygon, rect, shaded)
 
@@ -50,9 +50,7 @@ def assets():
     peaks = (peak(colour, WHITE, HAZE).scaled(size).at(x, 226) for x, size, colour in (
         (-390, 0.7, "#C9B5F2"), (400, 0.8, "#F9B9D5"), (-60, 0.5, "#F9B9D5"),
         (170, 0.55, "#A9D0F5")))
-    daisies = [scalloped(5, 8, 5, wide=True).scaled(1, 0.75).fill(colour) + circle(4).fill(GOLD)
-               for colour in (WHITE, PINK.light, WHITE)]
-    tuft = path("M-8 0 L-12 -12 M0 0 V-17 M8 0 L12 -12").stroke("#2F9A4A", 3.5, 0.6)
+    plants = [daisy(), daisy(PINK.light), daisy(), *[tuft("#2F9A4A")] * 2]
     trees = (lollipop(colour).scaled(size).at(x, y) for colour, x, y, size in (
         (PURPLE, 134, 240, 0.36), (ORANGE, -34, 242, 0.42), (CYAN, -350, 250, 0.5),
         (ROSE, -315, 540, 0.8), (GOLD, 345, 570, 0.9), (SKY, -420, 760, 1.3), (PINK, 420, 900, 1.5),
@@ -64,5 +62,5 @@ def assets():
     yield backdrop(1, _sky(), peaks, land((200, 185, 210, 200, 190, 206), "#BDEB9A", "#7CCF76"),
                    land((250, 240, 232, 222, 244, 232), "#A2E26E", "#4DB556", depth=700),
                    land((600, 640, 730, 760, 690, 660), "#92DC64", "#35A353", depth=600),
-                   strewn([*daisies, tuft, tuft], 170, 240, 1280, seed=4), _lane(),
+                   strewn(plants, 170, 240, 1280, seed=4), _lane(),
                    _cottage().scaled(0.72).at(52, 234), trees, near)

@@ -6,9 +6,9 @@ between the fox and the moves panel, and the foreground lies low.
 
 import random
 
-from art.board.parts import puffs
-from art.kit import (CREAM, SHADOW, WHITE, Picture, circle, curve, ellipse, glossy, group, line,
-                     linear, mix, path, rect, shaded, tube)
+from art.board.parts import puffs, scalloped
+from art.kit import (CREAM, GOLD, SHADOW, WHITE, Picture, circle, curve, ellipse, glossy, group,
+                     line, linear, mix, path, rect, shaded, tube)
 
 WIDTH, HEIGHT = 960, 1280
 
@@ -58,6 +58,18 @@ def peak(colour, cap, haze):
     far_side = path("M10 -210 C50 -140 30 -60 70 0 H180 V-210 Z").fill(SHADOW, 0.12)
     return group(mound.fill(linear(colour, (0.5, colour), haze)),
                  group(sauce.at(0, 5).fill(SHADOW, 0.12), sauce.fill(cap), far_side).clipped(mound))
+
+
+def daisy(colour=WHITE):
+    return scalloped(5, 8, 5, wide=True).scaled(1, 0.75).fill(colour) + circle(4).fill(GOLD)
+
+
+def tuft(colour):
+    return path("M-8 0 L-12 -12 M0 0 V-17 M8 0 L12 -12").stroke(colour, 3.5, 0.6)
+
+
+def wavelet():
+    return path("M-40 0 q10 8 20 0 q10 8 20 0 q10 8 20 0").stroke(WHITE, 3.5, 0.55)
 
 
 def lollipop(colour):

@@ -1,11 +1,11 @@
 """Place 4: a canyon of layer cake at sunset, with a chocolate fall."""
 
-from art.board.backdrops.scenery import band, land, standing, strewn
+from art.board.backdrops.scenery import band, land, standing, strewn, tuft
 from art.board.parts import puffs
 from art.fox import fox
 from art.kit import (CHOCOLATE, CREAM, CYAN, GOLD, GREEN, PINK, RED, ROSE, SNOW, WHITE, Hue, circle,
                      ellipse, glossy, group, line, linear, path, rect, shaded, tube, ui)
-from art.map.backdrops.parts import balloon, clouds, place, placed, tuft
+from art.map.backdrops.parts import balloon, clouds, place, placed
 
 SPONGE = Hue("#FFE2A0", "#F7B95E", "#D9843A", "#94501E")
 

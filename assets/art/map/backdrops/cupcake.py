@@ -1,13 +1,13 @@
 """Place 1: the fox's cupcake cottage, on a spring morning."""
 
 from art.board.backdrops.meadow import bush
-from art.board.backdrops.scenery import band, gumdrop, land, lollipop, peak, standing, strewn
+from art.board.backdrops.scenery import (band, daisy, gumdrop, land, lollipop, peak, standing,
+                                         strewn, tuft)
 from art.fox import fox
 from art.kit import (CARAMEL, CYAN, GOLD, GREEN, LIME, ORANGE, PINK, PURPLE, RED, ROSE, SKY, SNOW,
                      WHITE, YELLOW, circle, glossy, group, line, path, pill, polygon, rect, shaded,
                      tube, ui)
-from art.map.backdrops.parts import (balloon, clouds, daisy, door, lane, place, placed, porthole,
-                                     tuft)
+from art.map.backdrops.parts import balloon, clouds, door, lane, place, placed, porthole
 
 SPRINKLES = ((-110, -196, 30, SKY), (-50, -182, -40, YELLOW), (20, -200, 70, WHITE),
              (84, -186, -20, LIME), (126, -204, 50, YELLOW), (-70, -252, -60, WHITE),

@@ -1,7 +1,7 @@
 """Place 2: a peppermint lighthouse in a soda bay, at noon."""
 
 from art.board.backdrops.lagoon import PALM_LEAF, boat, palm, parasol
-from art.board.backdrops.scenery import band, land, peak, strewn
+from art.board.backdrops.scenery import band, land, peak, strewn, wavelet
 from art.board.parts import leaf
 from art.fox import fox
 from art.kit import (CYAN, GOLD, LIME, NIGHT, ORANGE, PINK, RED, SILVER, SKY, SNOW, WHITE, across,
@@ -46,12 +46,12 @@ def assets():
                 placed(gull, (-150, 330, 1.2), (-110, 300, 0.9), (150, 370, 1)))
     islands = (peak("#8FD0C0", "#D9F7C8", "#BDEBF2").scaled(size, size * 0.45).at(x, HORIZON + 3)
                for x, size in ((-290, 0.8), (-170, 0.45), (320, 0.6)))
-    wavelet = path("M-40 0 q10 8 20 0 q10 8 20 0 q10 8 20 0").stroke(WHITE, 3.5, 0.55)
     shore = 900, 860, 800, 770, 790, 850
     finds = [shaded(star(20).scaled(1, 0.75), colour) for colour in (ORANGE, PINK)]
     finds += [shaded(ellipse(11, 7), colour) for colour in (CYAN, SNOW)]
     yield place(2, sky, islands, band(HORIZON, 920, "#2C8FE0", "#2FC0E0", "#8FF3DE"),
-                strewn([wavelet], 60, HORIZON + 16, 850, seed=2), boat().scaled(0.75).at(196, 590),
+                strewn([wavelet()], 60, HORIZON + 16, 850, seed=2),
+                boat().scaled(0.75).at(196, 590),
                 _islet().at(-20, 650), land([y - 40 for y in shore], "#FFFFFF55", "#FFFFFF55"),
                 land([y - 14 for y in shore], WHITE, WHITE),
                 land(shore, "#FFEFC4", "#F2BE7C", rim="#D9A566", depth=520),

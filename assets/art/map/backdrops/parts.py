@@ -5,7 +5,6 @@ landmark in the middle, between the heights 290 and 800, and the fox in front of
 """
 
 from art.board.backdrops.scenery import cloud
-from art.board.parts import scalloped
 from art.kit import (CREAM, GOLD, SHINE, WHITE, WOOD, Picture, circle, ellipse, group, line, linear,
                      path, shaded, tube)
 
@@ -57,14 +56,6 @@ def lane(top, width, *colours):
               .at((-1) ** i * (10 + i * 7) - 8, top + 24 + i * (26 + i * 3.4)) for i in range(10))
     return group(outline.fill(linear(*colours), edge=colours[-1], width=4),
                  group(stones).clipped(outline))
-
-
-def daisy(colour=WHITE):
-    return scalloped(5, 8, 5, wide=True).scaled(1, 0.75).fill(colour) + circle(4).fill(GOLD)
-
-
-def tuft(colour):
-    return path("M-8 0 L-12 -12 M0 0 V-17 M8 0 L12 -12").stroke(colour, 3.5, 0.6)
 
 
 def balloon(colour, stripe=WHITE):

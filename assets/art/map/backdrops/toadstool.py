@@ -1,11 +1,11 @@
 """Place 3: a toadstool house in a forest glade, with fireflies."""
 
-from art.board.backdrops.scenery import band, land, standing, strewn
+from art.board.backdrops.scenery import band, daisy, land, standing, strewn, tuft
 from art.board.parts import leaf, puffs
 from art.fox import fox
 from art.kit import (CREAM, CYAN, GOLD, ORANGE, PURPLE, RED, WHITE, WOOD, YELLOW, Hue, alpha,
                      circle, ellipse, glossy, group, linear, path, polygon, shaded, ui)
-from art.map.backdrops.parts import daisy, door, lane, place, placed, porthole, tuft
+from art.map.backdrops.parts import door, lane, place, placed, porthole
 
 FERN = Hue("#A6EE86", "#3FB866", "#1C8055", "#11523F")
 CAP = path("M-190 -190 C-190 -400 190 -400 190 -190 Q0 -130 -190 -190 Z")
