@@ -102,6 +102,12 @@ class WindowTest(PlayerTest):
         self.xdotool("key", "Escape")
         self.wait_for("way back", lambda: self.shows_title(bar))
 
+    def test_a_display_without_a_graphics_driver_is_explained(self):
+        self.environment["LIBGL_DRIVERS_PATH"] = str(self.home)
+        result = self.run_program(BUILD / "pebblyflash")
+        self.assertGreater(result.returncode, 0)
+        self.assertRegex(result.stderr, r"\npebblyflash: no OpenGL ES 2 .*\n\Z")
+
     def test_minimising_is_the_background_and_closing_is_clean(self):
         self.xdotool("windowunmap", self.window)
         self.wait_for("background", lambda: "Background" in self.log.read_text())
