@@ -13,13 +13,11 @@ docs/asset-formats.md. Three things differ from there:
 from art.kit import (CARAMEL, INK, ROSE, WHITE, Picture, as_picture, channels, checked_keys, hue,
                      json_bytes, pair, ui)
 
-_PICTURE_FIELDS = ("picture", "pressed", "disabled")
 _CORNER_ANCHORED = ("panel", "scroll", "list", "pages")
 _COMMON_FIELDS = {"anchor", "size", "scale", "rotation", "z", "tag", "opacity", "color", "visible",
                   "touch"}
-_IMAGE_FIELDS = {"picture", "insets", "additive"}
 _FIELDS = {
-    "node": set(), "image": _IMAGE_FIELDS, "button": _IMAGE_FIELDS | {"pressed", "disabled"},
+    "node": set(), "image": {"picture"}, "button": {"picture"},
     "text": {"text", "fontSize", "textColor", "outline", "shadow", "align", "wrap", "lineHeight",
              "fit"},
     "bitmapText": {"text", "font", "align"}, "panel": {"fill", "clip"},
@@ -39,7 +37,7 @@ class Node:
             raise ValueError(f"the {kind} '{name}' has no {sorted(unknown)}")
         self.kind, self.name, self.children = kind, name, list(_flattened(children))
         self.at, self.corner_at, self.enter = at, corner_at, enter
-        self.fields = {key: as_picture(value) if key in _PICTURE_FIELDS else value
+        self.fields = {key: as_picture(value) if key == "picture" else value
                        for key, value in fields.items()}
 
     def walk(self, path=()):
@@ -50,7 +48,7 @@ class Node:
 
     def needs(self):
         for key, value in self.fields.items():
-            if key in (*_PICTURE_FIELDS, "font", "effect"):
+            if key in ("picture", "font", "effect"):
                 yield getattr(value, "name", value)
             elif key == "skeleton":
                 yield f"ani/{value}/skeleton.json"

@@ -37,13 +37,11 @@ Action moveTo(float seconds, Vec2 position);
 Action moveBy(float seconds, Vec2 offset);
 Action jumpTo(float seconds, Vec2 position, float height, int hops = 1);
 Action jumpBy(float seconds, Vec2 offset, float height, int hops = 1);
-// Cubic curves; `bezierBy` takes all three points relative to the start.
+// Along a cubic curve.
 Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position);
-Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 offset);
 
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
-Action scaleBy(float seconds, float factor);
 Action rotateTo(float seconds, float degrees);  // the short way round
 Action rotateBy(float seconds, float degrees);
 Action turnBy(float seconds, float degrees);  // about the vertical axis

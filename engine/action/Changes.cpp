@@ -128,12 +128,6 @@ Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position) {
     });
 }
 
-Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 offset) {
-    return along(seconds, [=](Vec2 start, float t) {
-        return start + cubic({0, 0}, control1, control2, offset, t);
-    });
-}
-
 Action scaleTo(float seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }
@@ -141,13 +135,6 @@ Action scaleTo(float seconds, float scale) {
 Action scaleTo(float seconds, float scaleX, float scaleY) {
     return change(seconds, &Node::scale, [=](Node& node, Vec2 start, float t) {
         node.setScale(mix(start.x, scaleX, t), mix(start.y, scaleY, t));
-    });
-}
-
-Action scaleBy(float seconds, float factor) {
-    return change(seconds, &Node::scale, [=](Node& node, Vec2 start, float t) {
-        const Vec2 scale = start * mix(1.0f, factor, t);
-        node.setScale(scale.x, scale.y);
     });
 }
 

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
+#include <limits>
 
 #include "engine/storage/JsonAsset.h"
 
 namespace engine {
 namespace {
 
+constexpr double kNever = std::numeric_limits<double>::infinity();
 constexpr float kMostParticles = 5000;
 constexpr float kLeastDrag = 0.01f;  // below this the formula for drag loses its precision
 
@@ -93,18 +95,17 @@ Emitter::Range Emitter::readRange(const Json& json, const char* field, Range fal
     return {std::min(ends.x, ends.y), std::max(ends.x, ends.y)};
 }
 
-double Emitter::emitsUntil(const Showing& showing) const {
-    const double seconds = m_rate == 0 ? 0 : m_duration < 0 ? kNever : m_duration;
-    return std::min(m_delay + seconds, showing.stoppedAt);
+double Emitter::emitsUntil() const {
+    return m_delay + (m_rate == 0 ? 0 : m_duration < 0 ? kNever : m_duration);
 }
 
-double Emitter::endOf(const Showing& showing) const {
-    return showing.stoppedAt < m_delay ? 0 : emitsUntil(showing) + m_life.most;
+double Emitter::endsAt() const {
+    return emitsUntil() + m_life.most;
 }
 
 void Emitter::forEachAlive(const Showing& showing,
                            const std::function<void(const Particle&)>& visit) const {
-    if (showing.age < m_delay || showing.age >= endOf(showing)) return;
+    if (showing.age < m_delay || showing.age >= endsAt()) return;
     const auto show = [&](std::uint64_t number, double bornAt) {
         if (const auto alive = particle({showing.seed, number}, bornAt, showing.age)) visit(*alive);
     };
@@ -114,7 +115,7 @@ void Emitter::forEachAlive(const Showing& showing,
     const auto bornBefore = [&](double time) {
         return static_cast<std::uint64_t>(std::ceil(std::max(time - m_delay, 0.0) * m_rate));
     };
-    const std::uint64_t end = bornBefore(std::min(showing.age, emitsUntil(showing)));
+    const std::uint64_t end = bornBefore(std::min(showing.age, emitsUntil()));
     for (auto number = bornBefore(showing.age - m_life.most); number < end; ++number) {
         show(m_burst + number, m_delay + number / static_cast<double>(m_rate));
     }

@@ -2,20 +2,16 @@
 // a seed, so an effect can be drawn at any age without having been drawn before.
 #pragma once
 
-#include <limits>
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/render/Canvas.h"
 
 namespace engine {
 
-inline constexpr double kNever = std::numeric_limits<double>::infinity();
-
-// One showing of an effect, with its times in seconds since it began.
+// One showing of an effect, with its age in seconds since it began.
 struct Showing {
     std::uint32_t seed = 0;
     double age = 0;
-    double stoppedAt = kNever;
 };
 
 struct Particle {
@@ -36,7 +32,7 @@ public:
     bool leavesTrail() const { return m_trail; }
     float longestLife() const { return m_life.most; }
     // When the last particle has died.
-    double endOf(const Showing& showing) const;
+    double endsAt() const;
     // Oldest first.
     void forEachAlive(const Showing& showing,
                       const std::function<void(const Particle&)>& visit) const;
@@ -48,7 +44,7 @@ private:
     class Dice;
 
     static Range readRange(const nlohmann::json& json, const char* field, Range fallback);
-    double emitsUntil(const Showing& showing) const;
+    double emitsUntil() const;
     std::optional<Particle> particle(Dice dice, double bornAt, double now) const;
 
     std::vector<const Picture*> m_pictures;

@@ -98,15 +98,9 @@ void Particles::restart() {
     keepAgeing();
 }
 
-void Particles::stopEmitting() {
-    Showing& showing = m_state->showing;
-    showing.stoppedAt = std::min(showing.stoppedAt, showing.age);
-}
-
 bool Particles::isOver() const {
-    const Showing& showing = m_state->showing;
     return std::ranges::all_of(m_state->effect, [&](const Emitter& emitter) {
-        return showing.age >= emitter.endOf(showing);
+        return m_state->showing.age >= emitter.endsAt();
     });
 }
 

@@ -17,8 +17,6 @@ public:
 
     void setRemovesItself(bool removes);
     void restart();
-    // No new particles; those in flight live on.
-    void stopEmitting();
     bool isOver() const;
     // Replaces the pictures of every emitter.
     void setPicture(const std::string& name);

@@ -18,11 +18,6 @@ int randomBelow(int bound) {
     return bound > 0 ? randomInt() % bound : 0;
 }
 
-float randomUnit() {
-    constexpr int kSteps = 1 << 24;  // as many as a float tells apart below 1
-    return static_cast<float>(randomBelow(kSteps)) / kSteps;
-}
-
 void seedRandom(std::uint32_t seed) {
     std::seed_seq mixed{seed, currentSalt};
     generator.seed(mixed);

@@ -9,8 +9,6 @@ namespace engine {
 int randomInt();
 // From 0 to `bound` - 1; 0 for a bound below 1.
 int randomBelow(int bound);
-// From 0 up to, but without, 1.
-float randomUnit();
 
 void seedRandom(std::uint32_t seed);
 // Mixed into every later seed, so that a test gets other boards from the same clock.

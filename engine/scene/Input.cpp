@@ -16,11 +16,11 @@ bool Input::Claim::stands() const {
 }
 
 void Input::touch(const std::vector<Node*>& roots, TouchEvent event, Vec2 position) {
-    m_touch.previous = std::exchange(m_touch.position, position);
+    m_touch.position = position;
     switch (event) {
         case TouchEvent::Began:
             tell(std::exchange(m_claims, {}), &TouchListener::cancelled);
-            m_touch = {position, position, position};
+            m_touch.start = position;
             offer(roots);
             break;
         case TouchEvent::Moved: move(); break;

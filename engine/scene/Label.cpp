@@ -47,11 +47,6 @@ void Label::setStyle(TextStyle style) {
     typeset();
 }
 
-void Label::setOutline(Outline outline) {
-    m_style.outline = outline;
-    typeset();
-}
-
 void Label::typeset() {
     auto& [font, letters, outline, shrink] = *m_typeset;
     letters.clear();

@@ -42,8 +42,6 @@ public:
     void setNumber(int number) { setText(std::to_string(number)); }
     const TextStyle& style() const { return m_style; }
     void setStyle(TextStyle style);
-    void setTextColor(Color color) { m_style.color = color; }
-    void setOutline(Outline outline);
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) const override;

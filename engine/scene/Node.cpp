@@ -183,30 +183,18 @@ void Node::start(OwnedTask owned) {
     m_tasks.push_back(std::move(owned));
 }
 
-void Node::endTasksIf(const std::function<bool(const OwnedTask&)>& matches) {
-    for (const OwnedTask& owned : m_tasks) {
-        if (matches(owned)) owned.task->end();
-    }
-}
-
-void Node::run(Action action, int tag) {
-    start({taskFor(std::move(action), *this), tag, {}});
+void Node::run(Action action) {
+    start({taskFor(std::move(action), *this), {}});
 }
 
 void Node::after(float seconds, std::function<void()> callback) {
     run(sequence(delay(seconds), call(std::move(callback))));
 }
 
-void Node::stopAction(int tag) {
-    endTasksIf([tag](const OwnedTask& owned) { return owned.key.empty() && owned.tag == tag; });
-}
-
 void Node::stopActions() {
-    endTasksIf([](const OwnedTask& owned) { return owned.key.empty(); });
-}
-
-bool Node::hasActions() const {
-    return findTask("") != nullptr;
+    for (const OwnedTask& owned : m_tasks) {
+        if (owned.key.empty()) owned.task->end();
+    }
 }
 
 Task* Node::findTask(std::string_view key) const {
@@ -221,7 +209,7 @@ void Node::schedule(std::string key, float interval, std::function<void(float)> 
         running->setInterval(interval);
         return;
     }
-    start({std::make_shared<Timer>(interval, std::move(callback)), kNoTag, std::move(key)});
+    start({std::make_shared<Timer>(interval, std::move(callback)), std::move(key)});
 }
 
 void Node::unschedule(std::string_view key) {

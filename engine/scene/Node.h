@@ -113,11 +113,9 @@ public:
     }
 
     // Actions and timers run only while the node is on stage.
-    void run(Action action, int tag = kNoTag);
+    void run(Action action);
     void after(float seconds, std::function<void()> callback);
-    void stopAction(int tag);
     void stopActions();
-    bool hasActions() const;
 
     // Scheduling a key or method again only renews its interval. An interval of 0 is every frame.
     void schedule(std::string key, float interval, std::function<void(float)> callback);
@@ -141,7 +139,6 @@ public:
     // Input. A node has one touch listener; the reference stays good until the next is set.
     TouchListener& listenToTouches(TouchListener listener);
     void swallowTouches() { listenToTouches({}); }
-    void stopListeningToTouches() { m_touchListener.reset(); }
     // A key goes to the front-most shown node that listens, and to no other.
     void listenToKeys(std::function<void(Key)> released) { m_keyListener = std::move(released); }
 
@@ -168,7 +165,6 @@ private:
 
     struct OwnedTask {
         std::shared_ptr<Task> task;
-        int tag = kNoTag;
         std::string key;  // empty for an action
     };
 
@@ -183,7 +179,6 @@ private:
     void setOnStage(bool onStage);
     Node* standIn(std::string_view path, Node* empty);
     void start(OwnedTask owned);
-    void endTasksIf(const std::function<bool(const OwnedTask&)>& matches);
     Task* findTask(std::string_view key) const;
 
     Vec2 m_position{};

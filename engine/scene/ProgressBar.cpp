@@ -37,8 +37,8 @@ void ProgressBar::draw(Canvas& canvas, const DrawState& state) const {
     if (!m_picture || m_percent == 0) return;
     if (m_fill == Fill::Clockwise) return drawSweep(canvas, state);
     const float share = m_percent / kFull;
-    const Vec2 far = m_fill == Fill::FromLeft ? Vec2(share, 1) : Vec2(1, share);
-    canvas.drawPart(state, *m_picture, {{0, 0}, size()}, {{{0, 0}, {far.x, 0}, far, {0, far.y}}});
+    canvas.drawPart(state, *m_picture, {{0, 0}, size()},
+                    {{{0, 0}, {share, 0}, {share, 1}, {0, 1}}});
 }
 
 void ProgressBar::drawSweep(Canvas& canvas, const DrawState& state) const {

@@ -7,7 +7,7 @@ namespace engine {
 
 class ProgressBar : public Node {
 public:
-    enum class Fill { FromLeft, FromBottom, Clockwise };
+    enum class Fill { FromLeft, Clockwise };
 
     static ProgressBar* create(const std::string& picture, Fill fill = Fill::FromLeft) {
         return make<ProgressBar>(picture, fill);

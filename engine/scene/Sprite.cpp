@@ -3,37 +3,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-// Where a length is cut into rim, middle and rim. Rims that don't fit shrink together.
-std::array<float, 4> cuts(float length, float firstRim, float lastRim) {
-    const float shrink = firstRim + lastRim > length ? length / (firstRim + lastRim) : 1;
-    return {0, firstRim * shrink, length - lastRim * shrink, length};
-}
-
-Rect patch(const std::array<float, 4>& xs, const std::array<float, 4>& ys, int column, int row) {
-    return {{xs[column], ys[row]}, {xs[column + 1] - xs[column], ys[row + 1] - ys[row]}};
-}
-
-}  // namespace
-
-void drawStretched(Canvas& canvas, const DrawState& state, const Picture& picture, Size size,
-                   Insets insets, Brush brush) {
-    if (size == picture.size()) return canvas.drawPicture(state, picture, {{0, 0}, size}, brush);
-    const auto sourceXs = cuts(picture.size().width, insets.left, insets.right);
-    const auto sourceYs = cuts(picture.size().height, insets.top, insets.bottom);
-    const auto xs = cuts(size.width, insets.left, insets.right);
-    const auto ys = cuts(size.height, insets.bottom, insets.top);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Rect box = patch(xs, ys, column, row);
-            if (box.size.width <= 0 || box.size.height <= 0) continue;
-            Rect area = patch(sourceXs, sourceYs, column, 2 - row);
-            area.origin += picture.area.origin;
-            canvas.drawPicture(state, {picture.image, area}, box, brush);
-        }
-    }
-}
 
 Sprite::Sprite(const std::string& picture) {
     setAnchor(kMiddle);

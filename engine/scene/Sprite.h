@@ -5,15 +5,6 @@
 
 namespace engine {
 
-// The rim of a picture that keeps its thickness when the picture is stretched.
-struct Insets {
-    float left = 0, bottom = 0, right = 0, top = 0;
-};
-
-// Draws the picture over `size`, stretching only what lies inside the insets.
-void drawStretched(Canvas& canvas, const DrawState& state, const Picture& picture, Size size,
-                   Insets insets, Brush brush = {});
-
 class Sprite : public Node {
 public:
     static Sprite* create(const std::string& picture = "") { return make<Sprite>(picture); }

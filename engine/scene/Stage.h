@@ -20,13 +20,11 @@ public:
 
     float frameInterval() const { return m_frameInterval; }
     void setFrameInterval(float seconds) { m_frameInterval = seconds; }
-    bool isRunning() const { return m_running; }
     void setRunning(bool running) { m_running = running; }
 
     Scene* scene() const { return m_scene; }
     // Takes effect between frames; the old scene lives until then.
     void replaceScene(Scene* scene) { m_nextScene = scene; }
-    bool isChangingScene() const { return m_nextScene != nullptr; }
 
     // Runs one frame, unless the stage is stopped. What a frame or an input stores is one unit.
     void advance(float seconds);

@@ -39,8 +39,6 @@ public:
     }
     explicit TileMap(std::shared_ptr<const TileMapFile> file);
 
-    const TileMapFile& file() const { return *m_file; }
-
 protected:
     void draw(Canvas& canvas, const DrawState& state) const override;
 

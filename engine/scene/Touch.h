@@ -15,7 +15,6 @@ enum class Key { Back = 6 };
 // All points are in window space.
 struct Touch {
     Vec2 position{};
-    Vec2 previous{};
     Vec2 start{};
 };
 

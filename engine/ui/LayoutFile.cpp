@@ -34,21 +34,9 @@ const T& oneOf(const std::map<std::string, T>& choices, const std::string& name)
 
 // The types of node
 
-Node* withImageFields(ImageView* image, const Json& fields) {
-    image->setPicture(fields.value("picture", ""));
-    if (fields.contains("insets")) {
-        const Json& rim = fields["insets"];
-        image->setInsets({rim.at(0), rim.at(1), rim.at(2), rim.at(3)});
-    }
-    if (fields.value("additive", false)) image->setBlend(Blend::Additive);
-    return image;
-}
-
-Node* makeButton(const Json& fields) {
-    auto* button = make<Button>();
-    button->setPressedPicture(fields.value("pressed", ""));
-    button->setDisabledPicture(fields.value("disabled", ""));
-    return withImageFields(button, fields);
+template <class View>
+Node* makePicture(const Json& fields) {
+    return make<View>(fields.value("picture", ""));
 }
 
 Node* makeText(const Json& fields) {
@@ -108,8 +96,8 @@ Node* makeSkeleton(const Json& fields) {
 Node* makeNode(const Json& fields) {
     static const std::map<std::string, Node* (*)(const Json&)> kTypes{
         {"node", [](const Json&) { return Node::create(); }},
-        {"image", [](const Json& f) { return withImageFields(make<ImageView>(), f); }},
-        {"button", makeButton},
+        {"image", makePicture<ImageView>},
+        {"button", makePicture<Button>},
         {"text", makeText},
         {"bitmapText", makeText},
         {"panel", makePanel},

@@ -12,11 +12,6 @@ Node* ListView::append(Node* item) {
     return item;
 }
 
-void ListView::removeItem(int index) {
-    if (Node* found = item(index)) found->remove();
-    refit();
-}
-
 void ListView::clear() {
     for (Node* item : items()) item->remove();
     m_items.clear();
@@ -43,12 +38,6 @@ int ListView::itemCount() const {
 Node* ListView::item(int index) const {
     const std::vector<Node*> all = items();
     return index >= 0 && index < std::ssize(all) ? all[index] : nullptr;
-}
-
-int ListView::indexOf(const Node* item) const {
-    const std::vector<Node*> all = items();
-    const auto found = std::ranges::find(all, item);
-    return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }
 
 int ListView::nearestIndex(int index) const {

@@ -81,11 +81,9 @@ private:
 class ListView : public ScrollView {
 public:
     Node* append(Node* item);
-    void removeItem(int index);
     void clear();
     int itemCount() const;
-    Node* item(int index) const;          // null outside the list
-    int indexOf(const Node* item) const;  // -1 for a stranger
+    Node* item(int index) const;  // null outside the list
     void setGap(float gap);
 
     // Brings the item's point `itemAnchor` to the view's point `viewAnchor`, as far as the list's

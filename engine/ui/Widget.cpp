@@ -1,20 +1,13 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
-namespace {
-
-const Picture* pictureOrNone(const std::string& name) {
-    return name.empty() ? nullptr : pictures::get(name);
-}
-
-}  // namespace
 
 // Widget
 
 Widget::Widget()
     : m_listener(&listenToTouches({
           .began = [this](const Touch& touch) { return press(touch); },
-          .moved = [this](const Touch& touch) { follow(touch); },
+          .moved = [this](const Touch& touch) { report(TouchEvent::Moved, touch); },
           .ended = [this](const Touch& touch) { letGo(touch, isStillUnder(touch)); },
           .cancelled = [this](const Touch& touch) { letGo(touch, false); },
           .shares = true,
@@ -35,20 +28,13 @@ bool Widget::isReachableAt(Vec2 windowPoint) const {
 
 bool Widget::press(const Touch& touch) {
     if (!takesTouches() || !isReachableAt(touch.position)) return false;
-    m_pressed = true;
     m_boxWhenPressed = boxInWindow();
     m_listener->swallows = m_swallows;
     report(TouchEvent::Began, touch);
     return true;
 }
 
-void Widget::follow(const Touch& touch) {
-    m_pressed = isStillUnder(touch);
-    report(TouchEvent::Moved, touch);
-}
-
 void Widget::letGo(const Touch& touch, bool counts) {
-    m_pressed = false;
     report(counts ? TouchEvent::Ended : TouchEvent::Cancelled, touch);
 }
 
@@ -72,46 +58,19 @@ ImageView::ImageView(const std::string& picture) {
 
 void ImageView::setPicture(const std::string& name) {
     m_pictureName = name;
-    m_picture = pictureOrNone(name);
-    if (m_picture && !m_insets) setSize(m_picture->size());
+    m_picture = name.empty() ? nullptr : pictures::get(name);
+    if (m_picture) setSize(m_picture->size());
 }
 
 void ImageView::draw(Canvas& canvas, const DrawState& state) const {
-    drawAs(canvas, state, nullptr, false);
-}
-
-void ImageView::drawAs(Canvas& canvas, const DrawState& state, const Picture* other,
-                       bool grey) const {
-    const Picture* picture = other ? other : m_picture;
-    if (!picture) return;
-    const Brush brush{m_brush.blend, m_brush.grey || grey};
-    if (m_insets) {
-        drawStretched(canvas, state, *picture, size(), *m_insets, brush);
-    } else {
-        canvas.drawPicture(state, *picture, {{0, 0}, size()}, brush);
-    }
+    if (!m_picture) return;
+    canvas.drawPicture(state, *m_picture, {{0, 0}, size()}, {.grey = m_grey || !isEnabled()});
 }
 
 // Button
 
 Button::Button(const std::string& picture) : ImageView(picture) {
     setTouchable(true);
-}
-
-void Button::setPressedPicture(const std::string& name) {
-    m_pressedPicture = pictureOrNone(name);
-}
-
-void Button::setDisabledPicture(const std::string& name) {
-    m_disabledPicture = pictureOrNone(name);
-}
-
-void Button::draw(Canvas& canvas, const DrawState& state) const {
-    if (isEnabled()) {
-        drawAs(canvas, state, isPressed() ? m_pressedPicture : nullptr, false);
-    } else {
-        drawAs(canvas, state, m_disabledPicture, !m_disabledPicture);
-    }
 }
 
 // Panel

@@ -2,8 +2,6 @@
 // tells its handler how they go; inside a scrolling view it is cancelled once the view drags.
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -25,10 +23,6 @@ public:
 
     // Whether the point lies in the box and no panel round it keeps it from being touched there.
     bool isReachableAt(Vec2 windowPoint) const;
-    // While the finger that began on it is over it.
-    bool isPressed() const { return m_pressed; }
-
-    void onExit() override { m_pressed = false; }
 
 protected:
     bool takesTouches() const { return m_touchable && m_enabled && isShown(); }
@@ -41,7 +35,6 @@ protected:
 
 private:
     bool press(const Touch& touch);
-    void follow(const Touch& touch);
     void letGo(const Touch& touch, bool counts);
     bool isStillUnder(const Touch& touch) const;
     void report(TouchEvent event, const Touch& touch);
@@ -49,53 +42,36 @@ private:
     Handler m_handler;
     TouchListener* m_listener;
     Rect m_boxWhenPressed;
-    bool m_pressed = false;
     bool m_swallows = true;
     bool m_touchable = false;
     bool m_enabled = true;
 };
 
-// A picture, anchored at its middle; not touchable at first.
+// A picture, anchored at its middle and grey while it is disabled; not touchable at first.
 class ImageView : public Widget {
 public:
     static ImageView* create(const std::string& picture) { return make<ImageView>(picture); }
     explicit ImageView(const std::string& picture = "");
 
-    // Also takes the picture's size, unless it has insets.
+    // Also takes the picture's size.
     void setPicture(const std::string& name);
     const std::string& pictureName() const { return m_pictureName; }
-    void setInsets(Insets insets) { m_insets = insets; }
-    void setGrey(bool grey) { m_brush.grey = grey; }
-    void setBlend(Blend blend) { m_brush.blend = blend; }
+    void setGrey(bool grey) { m_grey = grey; }
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) const override;
-    // Draws `other` in place of its own picture, unless that is null.
-    void drawAs(Canvas& canvas, const DrawState& state, const Picture* other, bool grey) const;
 
 private:
     std::string m_pictureName;
     const Picture* m_picture = nullptr;
-    std::optional<Insets> m_insets;
-    Brush m_brush;
+    bool m_grey = false;
 };
 
-// A touchable picture that is grey while it is disabled.
+// A picture that is touchable from the start.
 class Button : public ImageView {
 public:
     static Button* create(const std::string& picture) { return make<Button>(picture); }
     explicit Button(const std::string& picture = "");
-
-    // Until it has one of its own, a pressed button shows its normal picture.
-    void setPressedPicture(const std::string& name);
-    void setDisabledPicture(const std::string& name);
-
-protected:
-    void draw(Canvas& canvas, const DrawState& state) const override;
-
-private:
-    const Picture* m_pressedPicture = nullptr;
-    const Picture* m_disabledPicture = nullptr;
 };
 
 // A box, anchored at its bottom left corner, that may be filled and may clip; not touchable at

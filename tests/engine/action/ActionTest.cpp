@@ -21,7 +21,6 @@ TEST_F(ActionTest, MovesThatOverlapAddUp) {
     wait(1);
     EXPECT_NEAR(node->position().x, 10, 0.01);
     EXPECT_NEAR(node->position().y, -300, 0.01);
-    EXPECT_FALSE(node->hasActions());
 }
 
 TEST_F(ActionTest, CallsInAnEasedSequenceFireOnceAndInOrder) {

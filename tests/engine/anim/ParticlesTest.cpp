@@ -54,11 +54,9 @@ TEST_F(ParticlesTest, AnEffectEndsWithItsLastParticle) {
     wait(0.2f);
     EXPECT_FALSE(timed);
 
-    endless->stopEmitting();
-    wait(0.8f);
+    wait(60);
+    EXPECT_TRUE(endless);
     EXPECT_FALSE(pixelsOf(look(), kRed).empty());
-    wait(0.3f);
-    EXPECT_FALSE(endless);
     EXPECT_THAT(missingNames(), testing::ElementsAre("broken"));
 }
 

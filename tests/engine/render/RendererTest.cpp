@@ -175,31 +175,13 @@ TEST_F(RendererTest, MorePicturesThanTexturesCanHoldAreStillDrawnRight) {
     EXPECT_LE(Window::offscreen({720, 1280})->renderer().textureBytes(), Textures::kMostBytes);
 }
 
-TEST_F(RendererTest, StretchingKeepsEachRimItsThickness) {
-    struct Panel : Node {
-        void draw(Canvas& canvas, const DrawState& state) const override {
-            drawStretched(canvas, state, *pictures::get("rimmed.png"), {200, 300}, {4, 4, 4, 12});
-        }
-    };
-    paint("rimmed.png", 30, 30, [](int x, int y) {
-        return y < 10 ? kRed : x < 3 ? kBlue : kGreen;
-    });
-    scene->add(make<Panel>());
-
-    const Snapshot shot = look();
-    EXPECT_EQ(pixelsOf(shot, kRed).size(), 200 * 10);
-    EXPECT_EQ(pixelsOf(shot, kBlue).size(), 3 * 290);
-}
-
 TEST_F(RendererTest, ProgressBarsShowTheirShare) {
     using Fill = ProgressBar::Fill;
     paint("bar.png", 100, 100, kRed);
     const struct {
         Fill fill;
         Vec2 shown, hidden;
-    } cases[] = {{Fill::FromLeft, {60, 140}, {90, 60}},
-                 {Fill::FromBottom, {140, 60}, {60, 90}},
-                 {Fill::Clockwise, {140, 140}, {140, 60}}};
+    } cases[] = {{Fill::FromLeft, {60, 140}, {90, 60}}, {Fill::Clockwise, {140, 140}, {140, 60}}};
     for (const auto& [fill, shown, hidden] : cases) {
         scene->removeChildren();
         scene->add(ProgressBar::create("bar.png", fill), 0, {100, 100})->setPercent(25);

@@ -162,7 +162,7 @@ TEST_F(ScrollViewTest, TheFirstClearDirectionWins) {
 
 TEST_F(ScrollViewTest, ADragOutlivesItsButtonButDoesNotPassThroughACover) {
     press({400, 550});
-    list->removeItem(2);
+    list->item(2)->remove();
     wait(0.1f);
     slide({0, 100});
     lift();
