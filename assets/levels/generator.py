@@ -12,14 +12,14 @@ from .stencils import PORTAL_SHAPES, SHAPES
 from .text import handmade
 from .things import COLOURS
 
+MOST_TRIES = 200
 PRACTICE_LEVELS = 5  # after its first level, a mechanic comes often for this long
 PRACTICE_WEIGHT = 20
 SIMPLE_UNTIL = 150  # up to here, a goal may come with nothing else
 RARE_COLOURS = {"cyan": 0.35, "pink": 0.35}
 OPEN_SHARE = 0.55  # of the cells start with a piece that can be moved
 FEWEST_OPENINGS = 170  # with fewer, a level too often begins with a shuffle
-# The hard track is open from early on, so its first stages keep to early mechanics.
-HARD_TRACK_START, HARD_TRACK_STEP = 60, 10
+HARD_TRACK_OPENS = 60  # its stages keep to the mechanics that a player has met by then
 
 
 @functools.cache
@@ -32,16 +32,17 @@ def design(slot, draft=0):
     """A slot's level: the hand-made one, or else the first good draft from this one on."""
     if slot in handmade():
         return handmade()[slot]
-    for number in itertools.count(draft):
+    for number in range(draft, draft + MOST_TRIES):
         try:
             return _generate(slot, number)
         except Unfit:
             continue
+    raise ValueError(f"no board has room for the recipes of level {slot}")
 
 
 def _generate(slot, number):
     luck = Luck(slot, number)
-    progress = HARD_TRACK_START + HARD_TRACK_STEP * slot.number if slot.hard else slot.number
+    progress = HARD_TRACK_OPENS if slot.hard else slot.number
     known = {name: progress - debut for name, debut in debuts().items() if debut < progress}
     recipes = _choose_recipes(slot, luck, known, progress)
     shapes = PORTAL_SHAPES if "portal" in recipes else SHAPES
@@ -76,21 +77,24 @@ def _choose_recipes(slot, luck, known, progress):
     """The main goal is the slot's own, whichever draft is taken; the rest is the draft's."""
     chosen = {}
 
-    def add(table, luck, allowed=lambda name: True):
+    def add(table, luck, has_turn=lambda name: True):
         def weight(name):
-            return table[name].weight * (PRACTICE_WEIGHT if known[name] <= PRACTICE_LEVELS else 1)
+            is_new = known[name] <= PRACTICE_LEVELS and not slot.hard
+            return table[name].weight * (PRACTICE_WEIGHT if is_new else 1)
 
         used = {word for recipe in chosen.values() for word in recipe.excludes.split()}
         options = [name for name, recipe in table.items() if name in known and name not in chosen
                    and used.isdisjoint(recipe.excludes.split())]
-        name = _first(filter(allowed, luck.ranked(options, weight)))
+        ranked = luck.ranked(options, weight)
+        name = _first(filter(has_turn, ranked), ranked)
         chosen[name] = table[name]
 
     add(GOALS, Luck(slot), lambda name: _has_turn(name, slot))
     if luck.says("second goal", 0.55):
         add(GOALS, luck.of("second goal"))
     lateness = 1 if slot.hard else progress / LEVEL_COUNT
-    if luck.says("twist", 0.5 + 0.3 * lateness) or (len(chosen) == 1 and progress > SIMPLE_UNTIL):
+    is_too_plain = len(chosen) == 1 and (slot.hard or progress > SIMPLE_UNTIL)
+    if is_too_plain or luck.says("twist", 0.5 + 0.3 * lateness):
         add(TWISTS, luck.of("twist"))
         if luck.says("second twist", 0.1 + 0.3 * lateness):
             add(TWISTS, luck.of("second twist"))
@@ -103,8 +107,8 @@ def _has_turn(name, slot):
     return now > max(before, after)
 
 
-def _first(options):
-    for option in options:
+def _first(options, last_resort=()):
+    for option in itertools.chain(options, last_resort):
         return option
     raise Unfit
 

@@ -68,7 +68,8 @@ class TheSet(unittest.TestCase):
         for slot, file in self.files.items():
             with self.subTest(str(slot)):
                 band = curve.band(slot)
-                self.assertTrue(band.low <= self.rows[slot].wins <= band.high)
+                self.assertIn(self.rows[slot].checked, range(band.low, band.high + 1),
+                              "run tools/tune-levels --check")
                 self.assertIn(int(file.properties["move"]), range(15, 41))
                 self.assertIn(len(file.targets), (1, 2))
                 self.assertEqual(len(file.properties["show"].split(":")), 10)

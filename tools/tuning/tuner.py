@@ -34,13 +34,13 @@ class Untunable(Exception):
     """No numbers make the level what it should be; the text says why."""
 
 
-def tune(player, slot, first_draft=0):
+def tune(player, slot, first_draft=0, fewest_plays=0):
     """Returns the slot's row, and a note on each draft that was thrown away."""
     notes, draft = [], first_draft
     while len(notes) < MOST_DRAFTS:
         level = design(slot, draft)
         try:
-            return Tuner(player, level).run(), notes
+            return Tuner(player, level, fewest_plays).run(), notes
         except Untunable as reason:
             if slot in handmade():
                 raise
@@ -52,8 +52,10 @@ def tune(player, slot, first_draft=0):
 class Tuner:
     """Every play is given the most moves, so that it counts for any limit."""
 
-    def __init__(self, player, level):
+    def __init__(self, player, level, fewest_plays=0):
         self.player, self.level = player, level
+        is_of_note = level.slot.hard or level.slot in handmade()
+        self.fewest_plays = max(fewest_plays, FEWEST_PLAYS_OF_NOTE if is_of_note else FEWEST_PLAYS)
         self.aim, self.band = curve.aim(level.slot), curve.band(level.slot)
         self.numbers = level.first_guess()._replace(moves=MOST_MOVES)
         # A beginner's level keeps the amounts and at least the moves that it was designed with.
@@ -76,8 +78,6 @@ class Tuner:
         self._play_batch()
         if better := is_rough and self._rough_correction():
             return better
-        is_of_note = self.level.slot.hard or self.level.slot in handmade()
-        fewest = FEWEST_PLAYS_OF_NOTE if is_of_note else FEWEST_PLAYS
         while True:
             self._play_batch()
             rate = rates.win_rate(self.plays, self._limit())
@@ -85,7 +85,8 @@ class Tuner:
                 continue
             if better := self._fine_correction(rate):
                 return better
-            if len(self.plays) >= fewest and rates.is_settled(rate, len(self.plays), self.band):
+            count = len(self.plays)
+            if count >= self.fewest_plays and rates.is_settled(rate, count, self.band):
                 return None
 
     def _play_batch(self):
