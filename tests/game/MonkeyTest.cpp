@@ -2,8 +2,10 @@
 #include "tools/drive/Monkey.h"
 
 #include "Classes/utils/MyUtils.h"
+#include "engine/core/Scheduler.h"
 #include "tests/support/MapTest.h"
 #include "tools/drive/Board.h"
+#include "tools/drive/Screen.h"
 
 namespace {
 
@@ -14,9 +16,13 @@ protected:
 
 TEST_F(MonkeyTest, AMapThatStaysBusyIsStuck) {
     enterBareMap(3);
-    map().schedule("planted", 0, [](float) { LevelScene::rewarding = true; });
+    // On every map, since a surprise from the host may bring a fresh one.
+    const auto planted = engine::scheduler().every(0, [](float) {
+        if (drive::sceneClass() == "LevelScene") LevelScene::rewarding = true;
+    });
     game.frame();
     EXPECT_TRUE(play(400).stuck);
+    planted->end();
 }
 
 TEST_F(MonkeyTest, ALevelUnderACoverThatStaysIsStuck) {
