@@ -6,24 +6,28 @@
 namespace {
 
 struct Counter {
-    int (DataManager::*get)() const;
-    void (DataManager::*set)(int);
+    int (*get)();
+    void (*set)(int);
 };
 
+DataManager& data() {
+    return *DataManager::getInstance();
+}
+
 constexpr Counter kCounters[Quest::Count] = {
-    {&DataManager::getCompleteLevel, &DataManager::setCompleteLevel},
-    {&DataManager::getUseTool, &DataManager::setUseTool},
-    {&DataManager::getWatchVideo, &DataManager::setWatchVideo},
+    {[] { return data().getCompleteLevel(); }, [](int n) { data().setCompleteLevel(n); }},
+    {[] { return data().getUseTool(); }, [](int n) { data().setUseTool(n); }},
+    {[] { return data().getWatchVideo(); }, [](int n) { data().setWatchVideo(n); }},
 };
 
 }  // namespace
 
 bool Quest::areOpen() {
-    return DataManager::getInstance()->getMaxLv(kNormalMode) >= Unlock::Tasks;
+    return data().getMaxLv(kNormalMode) >= Unlock::Tasks;
 }
 
 int Quest::progress(int quest) {
-    return (DataManager::getInstance()->*kCounters[quest].get)();
+    return kCounters[quest].get();
 }
 
 bool Quest::isClaimed(int quest) {
@@ -36,10 +40,10 @@ bool Quest::isDue(int quest) {
 
 bool Quest::advance(int quest) {
     if (progress(quest) >= tagetnum[quest]) return false;
-    (DataManager::getInstance()->*kCounters[quest].set)(progress(quest) + 1);
+    kCounters[quest].set(progress(quest) + 1);
     return true;
 }
 
 void Quest::markClaimed(int quest) {
-    (DataManager::getInstance()->*kCounters[quest].set)(DataManager::kQuestClaimed);
+    kCounters[quest].set(DataManager::kQuestClaimed);
 }
