@@ -149,7 +149,7 @@ def dormant():
                         ("early-bird", "PreregistrantLayer"), ("dressing", "SkinLayer"),
                         ("tree", "TreeLayer")):
         yield opened(f"dormant-{name}", popup)
-    yield opened("dormant-new-area", "NewMap", seconds=6)
+    yield opened("dormant-new-area", "NewMap", seconds=6, level=61)  # the first of an area
     yield opened("dormant-hard-lost", "HardLoseLayer", playing(4, "hard"))
 
 

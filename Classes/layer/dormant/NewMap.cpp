@@ -1,5 +1,8 @@
 #include "Classes/layer/dormant/NewMap.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/Areas.h"
@@ -14,6 +17,16 @@ namespace {
 constexpr Frames kUnveiling{0, 35};
 constexpr Frames kButtonsArriving{35, 110};
 constexpr const char* kRankPicture = "xuanguan/chambg.png";
+
+// The first levels of the areas that are unveiled: the early ones, and then every hundredth.
+constexpr int kFirstLateArea = 501;
+constexpr int kLastArea = 2001;
+
+bool beginsArea(int level) {
+    if (std::ranges::find(newplist_level, level) != std::end(newplist_level)) return true;
+    return level >= kFirstLateArea && level <= kLastArea &&
+           (level - kFirstLateArea) % kLateAreaLevels == 0;
+}
 
 }  // namespace
 
@@ -38,7 +51,10 @@ void NewMap::showArea() {
     m_title->setPercent(0);
     if (key::rankMode.get()) return m_title->setPicture("xuanguan/biaoticham.png");
 
-    const int backdrop = areaBackdrop(DataManager::getInstance()->getMaxLv());
+    const int level = DataManager::getInstance()->getMaxLv();
+    if (!beginsArea(level)) return;
+    // The titles are the names of the backdrops.
+    const int backdrop = areaBackdrop(level);
     m_title->setPicture(format("xuanguan/biaoti%d.png", backdrop));
     Node* frame = m_panel->child("bgsprite");
     auto* view =

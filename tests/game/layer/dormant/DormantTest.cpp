@@ -6,6 +6,7 @@
 #include "Classes/layer/dormant/PreregistrantLayer.h"
 #include "Classes/layer/dormant/SkinLayer.h"
 #include "Classes/layer/dormant/TreeLayer.h"
+#include "Classes/utils/DataManager.h"
 #include "Classes/utils/PropSystem.h"
 #include "tests/support/MapTest.h"
 
@@ -96,6 +97,16 @@ TEST_F(DormantTest, ANewAreaIsSharedOnlyOnceItIsUnveiled) {
     EXPECT_THAT(hostCalls(), Contains(testing::StartsWith("FacebookShare")).Times(1));
     expectMapFreeAfter(1.3);
     EXPECT_THAT(missingNames(), IsEmpty());
+}
+
+TEST_F(DormantTest, OnlyTheFirstLevelOfAnAreaUnveilsIt) {
+    NewMap* late = open<NewMap>(501);
+    EXPECT_TRUE(isShown("grade_clip"));
+    late->remove();
+
+    DataManager::getInstance()->setMaxLv(kNormalMode, 401);
+    openPopup(&map(), make<NewMap>());
+    EXPECT_FALSE(isShown("grade_clip")) << "from 301 on, an area is 100 levels from 501";
 }
 
 TEST_F(DormantTest, ThePreregistrationGiftIsGivenOnce) {
