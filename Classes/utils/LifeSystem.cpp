@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <ctime>
 #include <optional>
 
 #include "Classes/utils/StoreKeys.h"
@@ -16,6 +17,9 @@ namespace {
 
 // Ticks further apart than this mean that the frames stood still, as on a sleeping laptop.
 constexpr int kLongestTickGap = 3;
+// How far the clock may trail the wall, so that a tick a frame early or late neither holds nor
+// skips a second.
+constexpr int kTrail = 1;
 // An absence across this many midnights, like a clock that was set back, starts the lives afresh.
 constexpr int kFreshStartDays = 2;
 constexpr int kDecember = 12;
@@ -23,8 +27,10 @@ constexpr int kDecember = 12;
 struct Stamp {
     int year, month, day, hour, minute, second;
 
-    static Stamp now() {
-        const std::tm time = wallClock::localTime();
+    static Stamp at(std::int64_t epochSeconds) {
+        const std::time_t seconds = epochSeconds;
+        std::tm time{};
+        localtime_r(&seconds, &time);
         return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
                 time.tm_hour,        time.tm_min,     time.tm_sec};
     }
@@ -91,7 +97,8 @@ LifeSystem::LifeSystem()
 }
 
 void LifeSystem::timeAndTime() {
-    const Stamp now = Stamp::now();
+    const std::int64_t nowSeconds = wallClock::now();
+    const Stamp now = Stamp::at(nowSeconds);
     if (const auto away = secondsBetween(Stamp::stored(now), now)) {
         count(*away);
         addLives(0);
@@ -101,6 +108,7 @@ void LifeSystem::timeAndTime() {
         life = key::maxLife.get();
         key::life.set(life);
     }
+    m_countedUpTo = nowSeconds;
     store();
     logLine("--------------%d-%d-%d-%d-%d-%d", now.year, now.month, now.day, now.hour, now.minute,
             now.second);
@@ -119,13 +127,22 @@ void LifeSystem::setTwoHour(int seconds) {
     store();
 }
 
+// A second a tick while the frames keep up with the wall, and what they fell behind by when they
+// are slow: the engine lets a long frame step its timers by a fraction of it only.
 void LifeSystem::updata() {
-    if (wallClock::now() - m_storedAt > kLongestTickGap) return timeAndTime();
+    const std::int64_t now = wallClock::now();
+    const std::int64_t behind = now - m_countedUpTo;
+    if (behind > kLongestTickGap) return timeAndTime();
     life = key::life.get();
     if (isTimeOne && life == maxLife) {
         timeNow = 0;
+        m_countedUpTo = now;
+    } else if (behind > 0) {
+        const std::int64_t seconds = std::max<std::int64_t>(1, behind - kTrail);
+        count(seconds);
+        m_countedUpTo += seconds;
     } else {
-        count(1);
+        m_countedUpTo = now;  // the wall has not moved on, or was set back a little
     }
     store();
 }
@@ -152,8 +169,7 @@ void LifeSystem::addLives(std::int64_t lives) {
 // The stamp moves with every second that is counted, so that no catch-up counts one again, even
 // after the process was killed.
 void LifeSystem::store() {
-    m_storedAt = wallClock::now();
-    Stamp::now().store();
+    Stamp::at(m_countedUpTo).store();
     key::lifeClock.set(timeNow);
     key::livesCounted.set(isTimeOne);
 }

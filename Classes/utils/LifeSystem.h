@@ -35,5 +35,5 @@ private:
     void store();
 
     std::shared_ptr<engine::Task> m_tick;
-    std::int64_t m_storedAt = 0;
+    std::int64_t m_countedUpTo = 0;  // epoch seconds, as far as the clock has counted
 };

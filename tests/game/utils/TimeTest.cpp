@@ -71,6 +71,14 @@ TEST_F(LivesTest, EachSecondIsCountedOnceWhetherPlayedAwayOrStalled) {
         game.wait(40.7);
         game.away(30);
     }
+    // Slow frames, and single ones that stall, step the timers by a part of them only.
+    for (const float frame : {0.3f, 0.5f, 0.7f}) {
+        for (int i = 0; i < 200; ++i) stage().advance(frame);
+    }
+    for (int stall = 0; stall < 20; ++stall) {
+        game.wait(5);
+        stage().advance(1.5f);
+    }
     wallClock::advance(200);
     game.wait(2);
     EXPECT_NEAR(key::life.get() * 600 + lives->timeNow, wallClock::now() - start, 1);
