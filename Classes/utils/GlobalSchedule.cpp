@@ -22,12 +22,13 @@ int wrapped(std::int64_t seconds) {
 
 }  // namespace
 
-GlobalSchedule::GlobalSchedule(float interval, float delay)
-    : m_playSeconds(key::playSeconds.get()),
-      m_dailySeconds(key::dailySeconds.get()),
-      m_tick(scheduler().every(
-          interval, [this](float) { globalUpdate(); }, delay)) {
+GlobalSchedule::GlobalSchedule(float interval, float delay) {
     logLine("GlobalSchedule()");
+    expect(!m_pSchedule, "Defined, cannot be defined repeatedly");
+    m_playSeconds = key::playSeconds.get();
+    m_dailySeconds = key::dailySeconds.get();
+    m_tick = scheduler().every(
+        interval, [this](float) { globalUpdate(); }, delay);
 }
 
 GlobalSchedule::~GlobalSchedule() {
@@ -36,7 +37,6 @@ GlobalSchedule::~GlobalSchedule() {
 }
 
 void GlobalSchedule::start(float interval, float delay) {
-    expect(!m_pSchedule, "Defined, cannot be defined repeatedly");
     delete std::exchange(m_pSchedule, new GlobalSchedule(interval, delay));
 }
 

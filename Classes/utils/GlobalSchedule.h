@@ -36,7 +36,7 @@ private:
     GlobalSchedule(float interval, float delay);
     void globalUpdate() { ++m_playSeconds; }
 
-    std::int64_t m_playSeconds;
-    std::int64_t m_dailySeconds;
+    std::int64_t m_playSeconds = 0;
+    std::int64_t m_dailySeconds = 0;
     std::shared_ptr<engine::Task> m_tick;
 };
