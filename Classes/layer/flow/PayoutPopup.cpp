@@ -35,10 +35,8 @@ void PayoutPopup::openPanel(const Terms& terms) {
     m_nextButton = m_panel->child<Button>("Button_next");
     m_freeButton = m_panel->child<Button>("Button_free");
     addVideoSparkle(m_freeButton, "animation2");
-    after(kSecondsBeforeNextButton, [this] {
-        if (m_paid) return;
-        growIn(m_nextButton, 0.6f);
-    });
+    // It shows on time also while the coins fly; a payment has stopped every touch by then.
+    after(kSecondsBeforeNextButton, [this] { growIn(m_nextButton, 0.6f); });
 }
 
 void PayoutPopup::showStars(int stars) {

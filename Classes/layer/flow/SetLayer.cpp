@@ -20,7 +20,8 @@ constexpr Vec2 kCloseButtonWithoutOffers{650, 366};
 
 constexpr Frames kQuitPageOpening{0, 35};
 constexpr int kQuitPageZ = 121;
-constexpr int kStreakWarning = 1;  // its page; the first warns of the life
+constexpr int kLifeWarning = 0;  // the pages of the quit page
+constexpr int kStreakWarning = 1;
 
 struct Offer {
     const char* button;
@@ -198,6 +199,7 @@ void SetLayer::openQuitPage() {
 void SetLayer::confirmQuit(PageView* warnings) {
     if (isStreakAtStake()) {
         if (warnings->currentPage() < kStreakWarning) return turnToStreakWarning(warnings);
+        if (Node* lifeWarning = warnings->item(kLifeWarning)) lifeWarning->setVisible(false);
         endWinStreak();
     }
     takeLife();

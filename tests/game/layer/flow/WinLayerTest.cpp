@@ -46,6 +46,19 @@ TEST_F(WinLayerTest, AVideoThatEndsAfterCollectingPaysNothingMore) {
     EXPECT_EQ(saved("_money"), 30);
 }
 
+TEST_F(WinLayerTest, AnEarlyVideoDoublesTheCoinsAndCollectStillShowsOnTime) {
+    win(12);
+    game.wait(0.5);
+    game.tap("Button_free");
+    game.answerVideo(1);
+    EXPECT_EQ(saved("_money"), 60);
+    game.wait(2.2);
+    EXPECT_TRUE(isShown("Button_next"));
+    hammer("Button_next", 0.5);
+    expectNewScene("LevelScene");
+    EXPECT_EQ(saved("_money"), 60);
+}
+
 TEST_F(WinLayerTest, AWinIsRecordedOnceByTheRulesOfItsLevel) {
     struct Case {
         int mode, level, pigBefore, pigAfter, streak, progress;
