@@ -150,7 +150,8 @@ void ChristmasLayer::GetReward(int multiplier) {
     m_claimed = true;
     const int claim = claimsTaken();
     cycle().getNum = claim + 1;
-    kClaims[claim].times(multiplier).handToMap();
+    // The free gift that begins a cycle is never doubled.
+    kClaims[claim].times(claim == 0 ? 1 : multiplier).handToMap();
     showBoxes();
     if (MainLayer* home = LevelScene::homePage()) home->updataChristmasbtn(false);
     close();
