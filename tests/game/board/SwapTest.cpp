@@ -75,6 +75,24 @@ TEST_F(SwapTest, HintPrefersAMoveThatBuildsASpecialAndYieldsToASwap) {
     EXPECT_EQ(pieceAt({2, 2}), "22");
 }
 
+TEST_F(SwapTest, AColourBombIsAMoveOnlyBesideWhatItCanTake) {
+    const std::pair<BoardRows, bool> cases[] = {
+        {{". . . .", ". . . ."}, false},
+        {{". . . .", "-3 21 -3 ."}, true},
+        {{". . . .", "10 . . ."}, true},
+        {{"9 . . .", "10 101 . ."}, true},
+        {{"10 . . .", "10 101 . ."}, true},
+        {{"101 . . .", "10 101 . ."}, false},
+        {{"-3 . . .", "10 -3 . ."}, false},
+        {{"101 . . .", "10 1+paopao_11 . ."}, false},
+        {{"10+cage_11 . . .", "101 . . ."}, false},
+    };
+    for (const auto& [rows, moveLeft] : cases) {
+        open(rows);
+        EXPECT_EQ(board().validateBox(), moveLeft) << testing::PrintToString(rows);
+    }
+}
+
 TEST_F(SwapTest, BoardWithoutAMoveIsShuffledRoundWhatIsCovered) {
     play({".  .  .  .  .", ".  .  .  .  .", "8+cage_11  71+paopao_11  .  .  .", ".  .  .  .  ."},
          {{"show", "0:5:5:5:0:0:0:0:0:0"}});
