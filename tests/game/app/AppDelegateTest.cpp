@@ -90,6 +90,22 @@ TEST_F(StartUpTest, AnArrivingCoverBlocksTouchesForASecondAndLeavesNothingToSee)
     for (Node* left : layer->children()) EXPECT_EQ(left->opacity(), 0);
 }
 
+// A window narrower than the design is a wider view of it, and the cover must span that too.
+class CoverWidthTest : public GameTest,
+                       public testing::WithParamInterface<std::pair<float, float>> {
+protected:
+    CoverWidthTest() : GameTest({.screen = {GetParam().first, 1280}}) {}
+};
+
+TEST_P(CoverWidthTest, TheCoverSpansTheWindowOrTheDesignWhicheverIsWider) {
+    JumpScene::enterUi(showEmptyScene());
+    EXPECT_FLOAT_EQ(drive::findShown("scene_cover")->boxInWindow().size.width, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CoverWidthTest,
+                         testing::Values(std::pair{1080.0f, 1080.0f}, std::pair{720.0f, 720.0f},
+                                         std::pair{600.0f, 864.0f}));
+
 class ComingBackTest : public GameTest {
 protected:
     void SetUp() override {
