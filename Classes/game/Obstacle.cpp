@@ -197,8 +197,10 @@ void Obstacle::doBottle() {
 
 void Obstacle::showColourBottle() {
     const std::string opening = format("boliqiu_%d", level);
-    m_skeleton->setMix(opening, format("boliqiu_%dxunhuan", level), 0.3f);
+    const std::string shimmer = format("boliqiu_%dxunhuan", level);
+    m_skeleton->setMix(opening, shimmer, 0.3f);
     m_skeleton->play(opening, Play::Once);
+    m_skeleton->queue(shimmer, Play::Loop);
     m_skeleton->run(sequence(squash(0.1f), call([this] {
                                  if (level == 2) m_skeleton->play("boliqiu_2xunhuan2", Play::Loop);
                                  if (level == 3) m_skeleton->play("boliqiu_3xunhuan", Play::Loop);

@@ -139,6 +139,13 @@ TEST_F(MechanicsTest, SprayersChargeInThreeHitsAndThenSprayThree) {
     finishTurn();
     charge("bottle_2");
     EXPECT_EQ(countPieces([](auto& piece) { return piece.type == 2; }), 3);
+    // Emptied, the glass ball goes on shimmering.
+    const auto glassBall = [] {
+        for (const auto& child : board().m_obstacles[kBelow]->children())
+            if (auto* ball = dynamic_cast<const Skeleton*>(child.get())) return ball->playing();
+        return std::string();
+    };
+    EXPECT_TRUE(game.waitUntil([&] { return glassBall() == "boliqiu_1xunhuan"; }, 3));
     finishTurn();
     charge("sugar_bottle");
     EXPECT_EQ(countPieces([](auto& piece) { return piece.sugared; }), 3);
