@@ -7,7 +7,16 @@
 namespace {
 
 constexpr int kCometZ = 100;
-constexpr int kEggBombPercent = 20;
+// An egg's comet makes a horizontal line below the first mark, a vertical one below the second,
+// and a bomb from there on, out of a hundred.
+constexpr int kEggHorizontalBelow = 40;
+constexpr int kEggVerticalBelow = 80;
+
+Special eggSpecial() {
+    const int draw = randomBelow(100);
+    if (draw < kEggHorizontalBelow) return Special::Horizontal;
+    return draw < kEggVerticalBelow ? Special::Vertical : Special::Bomb;
+}
 
 }  // namespace
 
@@ -20,7 +29,7 @@ void GameKernel::buildSquare(Cell cell, int type) {
 }
 
 void GameKernel::buildSquare2(Cell cell) {
-    const Special special = randomBelow(100) < kEggBombPercent ? Special::Bomb : randomLine();
+    const Special special = eggSpecial();
     sendComet(cell, cometTargets(), special, true);
 }
 

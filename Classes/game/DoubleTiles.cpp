@@ -53,7 +53,7 @@ void GameKernel::initDoubleBg(Cell cell) {
 }
 
 bool GameKernel::doDouble(Cell cell, int type) {
-    if (!m_doubleTile[cell]) return false;
+    if (!m_doubleTile[cell] || !m_doubleSprites[cell]) return false;
     m_doubleSprites[cell]->run(rotateBy(1, 180));
     for (int target = 0; target < m_targetCount; ++target) {
         if (m_targets[target].type != TargetCode::kColours + type || m_remaining[target] <= 0)
