@@ -166,6 +166,7 @@ void GameKernel::makeCombine(Cell cell, Status mark) {
     AudioUtils::playSound("music/build.mp3");
 }
 
+// The nudge keeps to a square of nine: pieces in rows 9 and 10 of a tall board stay still.
 void GameKernel::dongyidong(Cell cell, Cell direction) {
     if (!cell.isWithin(kMaxCols, kMaxCols) || !isFree(cell)) return;
     const Vec2 away = Vec2(direction.col, direction.row) * kNudgeDistance;

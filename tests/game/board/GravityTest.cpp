@@ -42,6 +42,7 @@ TEST_F(GravityTest, PiecesFindTheirWayDown) {
          {"1 -3 -3", "2+tp_down_1 -3 0+tp_up_1", "0 -3 0"},
          {"101 - -", "101 - 1", "- - 2"}},
         {"an entrance without an exit", {"1+tp_down_4", "0"}, {"101", "1"}},
+        {"an exit without an entrance", {"-3 1", "0+tp_up_4 0"}, {"- 101", "101 1"}},
         {"a ring of portals", {"-3", "0+tp_up_1", "1", "0+tp_down_1"}, {"-", "-", "-", "1"}},
     };
     for (const auto& [what, before, after] : cases) EXPECT_EQ(settled(before), after) << what;
