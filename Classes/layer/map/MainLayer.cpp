@@ -57,7 +57,10 @@ void MainLayer::initMainUi() {
     initCharacter();
 
     paly_btn = m_playButton = m_panel->child<Button>("Button_play");
-    shift(m_playButton, {0, 0.75f * static_cast<float>(SDKUtil::getInstance()->bannerHeight)});
+    // The backdrop's fox stands right above the button, and rises with it over a banner.
+    const Vec2 overBanner{0, 0.75f * static_cast<float>(SDKUtil::getInstance()->bannerHeight)};
+    shift(m_playButton, overBanner);
+    shift(backdrop, overBanner);
     MyUtils::onTapUnlessBusy(m_playButton, [] {
         if (LevelScene::playNext) return;
         openPopup(LevelScene::myLevelScene, PlayLayer::create(), PopupTag::LevelStart);

@@ -208,6 +208,20 @@ TEST_P(HomeShapeTest, EveryButtonFitsAboveABannerAndRewardsFindThePlayButton) {
     EXPECT_TRUE(MainLayer::paly_btn->boxInWindow().contains(justBelow));
 }
 
+// The fox of the backdrop keeps its place over the play button, which a banner pushes up.
+TEST_P(HomeShapeTest, TheBackdropRisesWithThePlayButtonOverABanner) {
+    launchAt(64);
+    const auto backdropOverButton = [this](int banner) {
+        game.host().setAnswer("showBanner", banner);
+        enterBareMap();
+        Node* layout = LevelScene::homePage()->children().front();
+        return layout->child("background")->boxInWindow().origin.y -
+               MainLayer::paly_btn->boxInWindow().origin.y;
+    };
+    const float bare = backdropOverButton(0);
+    EXPECT_FLOAT_EQ(backdropOverButton(160), bare);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, HomeShapeTest, testing::Values(549, 720, 960));
 
 }  // namespace
