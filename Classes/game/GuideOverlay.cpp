@@ -116,8 +116,9 @@ Node* GuideOverlay::gradeTemp2(const GuideStep& step) {
 
 void GuideOverlay::SkipGuide(Node* mask, std::function<void()> skipped) {
     logLine("--->>>skipguide_btn");
-    auto* button =
-        mask->add(Button::create("skip2.png"), kSkipZ, m_board.m_visSize.at(1, 1) - Vec2(140, 50));
+    // The corner of the screen, also where a narrow screen has shrunk the board and its masks.
+    const Vec2 corner = mask->toLocal(m_board.m_visSize.at(1, 1) - Vec2(140, 50));
+    auto* button = mask->add(Button::create("skip2.png"), kSkipZ, corner);
     button->setName("skip");
     MyUtils::onTap(button, std::move(skipped));
 }

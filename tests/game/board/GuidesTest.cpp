@@ -9,6 +9,11 @@ const BoardRows kTwoSteps{"1 1 2+grade_1_2 1+grade_1_2", ". . . 41", "3 3 2+grad
 
 using GuidesTest = BoardTest;
 
+class NarrowScreenGuidesTest : public BoardTest {
+protected:
+    NarrowScreenGuidesTest() : BoardTest({.screen = {1080, 2400}}) {}
+};
+
 TEST_F(GuidesTest, OnlyTheShownMoveGetsThroughAndTheGuideComesOnce) {
     play(kTwoSteps, {}, 1);
     tap({3, 1});
@@ -43,6 +48,17 @@ TEST_F(GuidesTest, SkippingEndsEveryStep) {
     EXPECT_EQ(board().m_moves, 19);
     EXPECT_FALSE(board().m_guideOn);
     EXPECT_TRUE(key::guideShown(31).get());
+}
+
+// The board and its masks shrink on a narrow screen, but the button keeps to the same corner of
+// the screen rather than slide down over the moves counter.
+TEST_F(NarrowScreenGuidesTest, TheSkipButtonKeepsToTheCornerOfTheScreen) {
+    play(kTwoSteps, {}, 1);
+    ASSERT_LT(board().m_boardScale, 1);
+    const Vec2 corner = windowSize().at(1, 1) - Vec2(140, 50);
+    EXPECT_LT(length(drive::findShown("skip")->boxInWindow().centre() - corner), 0.5f);
+    game.tap("skip");
+    EXPECT_FALSE(board().m_guideOn);
 }
 
 TEST_F(GuidesTest, ANewBoosterComesWithThreeUsesAndIsTriedAtOnce) {
