@@ -85,4 +85,33 @@ TEST_F(BackKeyTest, TheDailyRewardAndTheGreetingCannotBeSkipped) {
     EXPECT_THAT(dismissPopups(), ElementsAre("DailyLayer", "PlayLayer"));
 }
 
+// Keys pressed faster than the popups can close: each closes one, and none is lost or left hidden.
+class BackKeyRunTest : public BackKeyTest, public testing::WithParamInterface<double> {};
+
+TEST_P(BackKeyRunTest, EachKeyOfAQuickRunClosesOnePopupAndTheNextIsShown) {
+    const double gap = GetParam();
+    launchAt(36);
+    GlobalSchedule::Dailyreset();
+    key::life.set(1);
+    SDKUtil::getInstance()->levelPlayed = true;
+    enterMap();
+    ASSERT_EQ(UIManager::getInstance()->GetListSize(), 6);
+    for (const auto& [keys, next] : {std::pair{2, "PigBankLayer"}, {3, "PlayLayer"}}) {
+        for (int i = 0; i < keys; ++i) {
+            game.back();
+            game.wait(gap);
+        }
+        game.wait(2);
+        EXPECT_THAT(shownPopups(), ElementsAre(next)) << gap;
+    }
+    EXPECT_EQ(UIManager::getInstance()->GetListSize(), 1);
+    game.back();
+    game.wait(2);
+    EXPECT_THAT(shownPopups(), IsEmpty());
+    game.tap("Button_play");
+    EXPECT_THAT(shownPopups(), ElementsAre("PlayLayer")) << "the map takes taps again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, BackKeyRunTest, testing::Values(0.0, 0.1, 0.45));
+
 }  // namespace
