@@ -49,6 +49,8 @@ const char* productName(int item) {
 
 bool removesAds(int item) {
     using namespace PurchaseItem;
+    // An id that the game never sells is no purchase of anything.
+    if (item <= None || item > RemoveAds) return false;
     const bool keepsAds = (item >= Coins250 && item <= SuperSale) ||
                           (item >= SpoonPack && item <= WindmillPack) || item == PigBank ||
                           item == HotSale;

@@ -83,4 +83,5 @@ const char* placementName(VideoType type);
 const char* placementName(InterstitialType type);
 // "none" for an id that the game does not know.
 const char* productName(int item);
+// False also for an id that the game does not know.
 bool removesAds(int item);

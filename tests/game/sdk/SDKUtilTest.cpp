@@ -98,9 +98,10 @@ TEST_F(SDKUtilTest, APurchaseOutlivesItsBuyerAndTheNextOrder) {
 
 TEST_F(SDKUtilTest, TheDearerPurchasesRemoveTheAds) {
     launchWith();
-    for (int item : {1, 2, 3, 4, 5, 6, 10, 11, 12, 16, 17}) game.answerPurchase(1, item);
+    // An id that nothing sells is no purchase.
+    for (int item : {-1, 0, 1, 2, 3, 4, 5, 6, 10, 11, 12, 16, 17, 23}) game.answerPurchase(1, item);
     EXPECT_FALSE(key::noAds.get());
-    for (int item : {-1, 0, 7, 8, 9, 13, 14, 15, 18, 19, 20, 21, 22, 23}) {
+    for (int item : {7, 8, 9, 13, 14, 15, 18, 19, 20, 21, 22}) {
         game.answerPurchase(1, item);
         EXPECT_THAT(takeCalls(), ElementsAre("hideBanner(0)")) << item;
     }

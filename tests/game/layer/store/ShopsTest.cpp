@@ -74,6 +74,7 @@ TEST_F(StorePageTest, AListThatIsPulledPastItsEndSpringsBackToIt) {
 
 TEST_F(StorePageTest, AStrangeIdOrADamagedBundleFileGrantsNothingAndLeavesTheMapUsable) {
     for (int strange : {-1, 0, 23}) buy("Special_Sale", strange);
+    EXPECT_FALSE(key::noAds.get()) << "the ads stay on";
     writeBundle("Mega_Sale", {{"r_coin", 5}});
     buy("Special_Sale", PurchaseItem::SpecialSale);
     press("shopbtn");
