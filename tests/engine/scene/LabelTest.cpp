@@ -1,10 +1,13 @@
 #include "engine/scene/Label.h"
 
+#include "engine/text/Lines.h"
+
 #include "tests/engine/DrawingTest.h"
 
 namespace engine {
 namespace {
 
+using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 constexpr const char* kTypeface = "fonts/grobold.ttf";
@@ -45,6 +48,20 @@ TEST_F(LabelTest, IsAsLargeAsItsLines) {
         const TextStyle style{.font = "blocks.fnt", .wrapWidth = wrapWidth, .fitWidth = fitWidth};
         EXPECT_EQ(Label::create(text, style)->size(), size) << text;
     }
+}
+
+TEST_F(LabelTest, SharesTheWordsOutOverTheLinesItNeeds) {
+    Font& blocks = *Font::named("blocks.fnt");
+    const auto widths = [&](const char* text, float wrapWidth) {
+        std::vector<float> found;
+        for (const Line& line : breakIntoLines(text, blocks, 20, wrapWidth))
+            found.push_back(line.width);
+        return found;
+    };
+    EXPECT_THAT(widths("aa aa aa aa aa", 110), ElementsAre(80, 50));
+    EXPECT_THAT(widths("aa aa aa aa aa\naaaaaaa aa aa", 110), ElementsAre(80, 50, 70, 50));
+    EXPECT_THAT(widths("aaaaaaaaaaaaa aa", 110), ElementsAre(110, 50));
+    EXPECT_THAT(widths("aa aa", 110), ElementsAre(50));
 }
 
 TEST_F(LabelTest, AlignsItsLinesFromTheTop) {
