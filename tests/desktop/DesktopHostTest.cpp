@@ -2,6 +2,7 @@
 
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/StoreKeys.h"
+#include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "tests/support/GameTest.h"
 
@@ -36,10 +37,17 @@ TEST_F(DesktopHostTest, RemoteSettingsFollowTheFileAndFallBackWithoutIt) {
     EXPECT_TRUE(key::hideSettingsOffers.get());
     EXPECT_EQ(key::eventEndDate.get(), "20300101");
 
+    // The event ends on 30 December of whichever year the clock shows.
+    std::tm june{};
+    june.tm_year = 2031 - 1900;
+    june.tm_mon = 5;
+    june.tm_mday = 10;
+    june.tm_isdst = -1;
+    wallClock::setVirtual(std::mktime(&june));
     writeSettings("not JSON");
     DesktopHost{};
     EXPECT_EQ(key::levelsPerInterstitial.get(), 1);
-    EXPECT_EQ(key::eventEndDate.get(), "20261230");
+    EXPECT_EQ(key::eventEndDate.get(), "20311230");
 }
 
 TEST_F(DesktopHostTest, ASheetAnswersOnlyWithWhatThePlayerChose) {

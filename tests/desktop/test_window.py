@@ -108,6 +108,16 @@ class WindowTest(PlayerTest):
         self.assertGreater(result.returncode, 0)
         self.assertRegex(result.stderr, r"\npebblyflash: no OpenGL ES 2 .*\n\Z")
 
+    def test_progress_is_kept_in_the_xdg_folder_or_the_one_given(self):
+        self.environment["XDG_DATA_HOME"] = str(self.home / "xdg")
+        given = self.home / "given"
+        for arguments, folder in [([], self.home / "xdg/pebblyflash"), (["--data", given], given)]:
+            with self.subTest(folder=folder):
+                game = self.start(BUILD / "pebblyflash", *arguments, stderr=subprocess.DEVNULL)
+                self.wait_for("progress in " + str(folder), (folder / "keys.db").exists)
+                game.terminate()
+                self.assertEqual(game.wait(PATIENCE), 0)
+
     def test_minimising_is_the_background_and_closing_is_clean(self):
         self.xdotool("windowunmap", self.window)
         self.wait_for("background", lambda: "Background" in self.log.read_text())
