@@ -69,7 +69,10 @@ TEST_F(CloudSaveTest, OnlyANewUserOpensThePopupWhichCanBeLeftAfterTenSeconds) {
     logIn("success43");
     EXPECT_EQ(key::oldUserId.get(), "42");
     EXPECT_EQ(key::userId.get(), "43");
-    game.wait(10);
+    EXPECT_TRUE(drive::findShown<FBLoginLink>());
+    game.wait(9);
+    EXPECT_FALSE(canClose());
+    game.wait(1);
     EXPECT_TRUE(canClose());
 }
 
