@@ -118,6 +118,23 @@ class WindowTest(PlayerTest):
                 game.terminate()
                 self.assertEqual(game.wait(PATIENCE), 0)
 
+    def test_without_a_size_the_window_stands_upright_within_the_desktop(self):
+        game = self.start(BUILD / "pebblyflash", "--data", self.home / "other",
+                          stderr=subprocess.DEVNULL)
+        windows = []
+
+        def found():
+            windows[:] = self.run_program("xdotool", "search", "--all", "--pid", str(game.pid),
+                                          "--name", "Pebbly Flash").stdout.split()
+            return windows
+
+        self.wait_for("a second window", found)
+        geometry = self.xdotool("getwindowgeometry", windows[0])
+        width, height = map(int, geometry.split("Geometry: ")[1].split()[0].split("x"))
+        self.assertLessEqual(height, 800)
+        self.assertGreater(height, 700)
+        self.assertAlmostEqual(width / height, 9 / 16, places=2)
+
     def test_minimising_is_the_background_and_closing_is_clean(self):
         self.xdotool("windowunmap", self.window)
         self.wait_for("background", lambda: "Background" in self.log.read_text())
