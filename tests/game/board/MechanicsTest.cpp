@@ -75,9 +75,9 @@ TEST_F(MechanicsTest, LateCreditOfTheLastMoveStillWins) {
 
 TEST_F(MechanicsTest, GiftBoxesGoOnlyWhenTheirWholeGroupIsOpen) {
     bench(". . .", "gift_box_1_1 gift_box_1_2 gift_box_2_3", "91:9");
-    match();
+    EXPECT_EQ(match(), 60 + 3 * 50);
     EXPECT_EQ(remaining(), 9);
-    match();
+    EXPECT_EQ(match(), 60 + 3 * 50);  // an open box still takes the hit
     EXPECT_EQ(remaining(), 7);
     EXPECT_TRUE((board().m_obstacles[{2, 0}]));
 }
@@ -125,8 +125,8 @@ TEST_F(MechanicsTest, BigObstacleLosesOneStageAMatchHoweverManyCellsAreHit) {
 TEST_F(MechanicsTest, SprayersChargeInThreeHitsAndThenSprayThree) {
     const auto charge = [this](const std::string& sprayer) {
         bench(sprayer, "11:99");
-        match();
-        match();
+        EXPECT_EQ(match(), 60 + 50);
+        EXPECT_EQ(match(), 60 + 50);
         EXPECT_EQ(board().m_obstacles[kBelow]->level, 3);
         for (Cell cell : {Cell{0, 1}, Cell{1, 1}, Cell{2, 2}})
             board().m_boxes[cell]->setType(1, true);
@@ -176,7 +176,7 @@ TEST_F(MechanicsTest, PopcornAndSugarPiecesCountForTheirTargets) {
 
 TEST_F(MechanicsTest, BrokenEggHatchesIntoCometsAtTheEndOfTheTurn) {
     bench("nut_2", "11:99");
-    match();
+    EXPECT_EQ(match(), 60 + 50);
     EXPECT_EQ(pieceAt(kBelow), "nut_1");
     match();
     EXPECT_EQ(countPieces([](auto& piece) { return piece.isBoxObstacle(); }), 0);
@@ -186,7 +186,7 @@ TEST_F(MechanicsTest, BrokenEggHatchesIntoCometsAtTheEndOfTheTurn) {
 TEST_F(MechanicsTest, CarThrowsEveryThirdTurnUnlessItIsHit) {
     const auto biscuits = [] { return countPieces([](auto& p) { return p.isBoxObstacle(); }); };
     bench("car_", "21:9");
-    for (int turn = 0; turn < 4; ++turn) match();
+    for (int turn = 0; turn < 4; ++turn) EXPECT_EQ(match(), 60 + 50);
     EXPECT_EQ(biscuits(), 0);
 
     bench(". . .", "-3 -3 -3", "21:9", "car_");
