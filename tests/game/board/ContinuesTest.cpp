@@ -70,6 +70,18 @@ TEST_F(ContinuesTest, AStreakIsWarnedOfAndAVideoAfterGivingUpAddsNothing) {
     EXPECT_FALSE(board().m_inputOn);
 }
 
+TEST_F(ContinuesTest, AVideoThatAnswersTwiceAddsItsMovesOnce) {
+    playWithMoves(1);
+    runOut();
+    game.tap("Button_2");
+    game.answerVideo(1);
+    game.answerVideo(1);
+    finishTurn();
+    EXPECT_EQ(board().m_moves, 3);
+    EXPECT_EQ(board().m_continues, 1);
+    EXPECT_EQ(ContinueOffer::on(board()), nullptr);
+}
+
 TEST_F(ContinuesTest, TheReviveGiftIsStoredAtOnceAndOfferedOnlyOnce) {
     playWithMoves(1, kLevelWithRevive);
     runOut();
