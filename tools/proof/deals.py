@@ -64,6 +64,8 @@ DEALS = [
          {"_money": -1000, "_usehat": 11}),
     Deal("event's gift", taps("Button_freereward"), "tap ban1/Button_claim",
          {"_freerewardindex": 1}, keys={"Christmas_Active_EndTime": "20260701"}),
+    Deal("booster before a level", taps("Button_play", "Button_tool3"), "tap Button_3",
+         {"_money": -850, "_outtool3": 3}),
     Deal("hard track's pass", taps("Button_hard", "Button_pay"), "callback buy 1 20",
          {"FirstBuyNoadSell": 1}),
 ]
