@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <ctime>
 #include <optional>
 
 #include "Classes/utils/StoreKeys.h"
@@ -28,9 +27,7 @@ struct Stamp {
     int year, month, day, hour, minute, second;
 
     static Stamp at(std::int64_t epochSeconds) {
-        const std::time_t seconds = epochSeconds;
-        std::tm time{};
-        localtime_r(&seconds, &time);
+        const std::tm time = wallClock::localTime(epochSeconds);
         return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday,
                 time.tm_hour,        time.tm_min,     time.tm_sec};
     }

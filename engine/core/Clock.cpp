@@ -20,7 +20,11 @@ std::int64_t now() {
 }
 
 std::tm localTime() {
-    const std::time_t seconds = now();
+    return localTime(now());
+}
+
+std::tm localTime(std::int64_t epochSeconds) {
+    const std::time_t seconds = epochSeconds;
     std::tm local{};
     localtime_r(&seconds, &local);
     return local;

@@ -9,6 +9,7 @@ namespace engine::wallClock {
 // Whole seconds since 1970.
 std::int64_t now();
 std::tm localTime();
+std::tm localTime(std::int64_t epochSeconds);
 
 // From here on the clock moves only with the frames and with `advance`.
 void setVirtual(std::int64_t epochSeconds);
