@@ -68,19 +68,26 @@ float widestWord(const std::u32string& paragraph, Font& font, float size) {
     return widest;
 }
 
-// The narrowest width that takes no more lines than `width` does, so that the words are shared out
-// and no last line is left with one short word.
-float balancedWidth(const std::u32string& paragraph, Font& font, float size, float width) {
+// Fills the lines at the narrowest width that takes no more of them than `width` does, so that the
+// words are shared out and no last line is left with one short word.
+std::vector<Line> balanceLines(const std::u32string& paragraph, Font& font, float size,
+                               float width) {
     constexpr int kSteps = 12;
-    const std::size_t lines = fillLines(paragraph, font, size, width).size();
+    std::vector<Line> lines = fillLines(paragraph, font, size, width);
     float low = widestWord(paragraph, font, size), high = width;
-    if (lines < 2 || low >= high) return width;
-    if (fillLines(paragraph, font, size, low).size() <= lines) return low;
-    for (int step = 0; step < kSteps; ++step) {
-        const float middle = (low + high) / 2;
-        (fillLines(paragraph, font, size, middle).size() <= lines ? high : low) = middle;
+    if (lines.size() < 2 || low >= high) return lines;
+    const auto fits = [&](float narrower) {
+        return fillLines(paragraph, font, size, narrower).size() <= lines.size();
+    };
+    if (fits(low)) {
+        high = low;
+    } else {
+        for (int step = 0; step < kSteps; ++step) {
+            const float middle = (low + high) / 2;
+            (fits(middle) ? high : low) = middle;
+        }
     }
-    return high;
+    return fillLines(paragraph, font, size, high);
 }
 
 }  // namespace
@@ -91,8 +98,9 @@ std::vector<Line> breakIntoLines(std::string_view text, Font& font, float size, 
     for (std::size_t start = 0; start <= letters.size();) {
         const std::size_t end = std::min(letters.find(U'\n', start), letters.size());
         const std::u32string paragraph = letters.substr(start, end - start);
-        const float width = wrapWidth > 0 ? balancedWidth(paragraph, font, size, wrapWidth) : 0;
-        std::ranges::move(fillLines(paragraph, font, size, width), std::back_inserter(lines));
+        std::ranges::move(wrapWidth > 0 ? balanceLines(paragraph, font, size, wrapWidth)
+                                        : fillLines(paragraph, font, size, 0),
+                          std::back_inserter(lines));
         start = end + 1;
     }
     return lines;
