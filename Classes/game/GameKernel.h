@@ -300,6 +300,7 @@ public:
     Cell m_swapCell = kNoCell;
     int m_cascade = 0;
     int m_shuffleCount = 0;
+    bool m_stuckBombGiven = false;  // the board as it stands has had its colour bomb for no move
     float m_specialWait = 0;
     bool m_boardMoveDue = false;
     bool m_noGrowHit = false;

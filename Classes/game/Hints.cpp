@@ -101,8 +101,9 @@ bool GameKernel::validateBox() {
 void GameKernel::showTip() {
     if (!m_inputOn || m_won) return;
     if (checkTip(true, kGradeSpecial) || checkTip(true, kGradeThree)) return;
-    // Every turn ends with a move left, but a level may open without one.
-    if (m_movesUsed == 0 && !validateBox()) exchangeBox();
+    // Every turn ends with a move left, but a level may open without one. Once such a board has
+    // had its colour bomb, shuffling it again changes nothing.
+    if (m_movesUsed == 0 && !m_stuckBombGiven && !validateBox()) exchangeBox();
 }
 
 void GameKernel::showTipAction(BaseBox* a, BaseBox* b) {

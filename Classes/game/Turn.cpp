@@ -20,7 +20,9 @@ void GameKernel::countUntil(int& pending, float seconds, std::function<void()> s
     });
 }
 
+// A refill follows whatever changes the board, so a board stuck after it is a new one.
 void GameKernel::fillBox() {
+    m_stuckBombGiven = false;
     askFor(TurnPhase::Refill);
 }
 

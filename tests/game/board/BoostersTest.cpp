@@ -64,6 +64,27 @@ TEST_F(BoostersTest, TheWindmillWaitsForAPieceAndThenShuffles) {
     EXPECT_THAT(board().cellsWhere(isFiller), IsEmpty());
 }
 
+TEST_F(BoostersTest, ABoardNoShuffleCanMendGetsOneColourBombUntilItChanges) {
+    // Walls stand between every two pieces, so no swap is ever possible.
+    const BoardRows checkerboard{". -3 . -3 .", "-3 . -3 . -3", ". -3 . -3 .", "-3 . -3 . -3",
+                                 ". -3 . -3 ."};
+    play(checkerboard, {{"show", kFiveColours}}, kLevelWithTools);
+    const auto colourBombs = [] {
+        return board().cellsWhere([](Cell cell) { return pieceAt(cell) == "10"; }).size();
+    };
+    game.wait(300);
+    ASSERT_EQ(colourBombs(), 1);
+    EXPECT_TRUE(board().takesMove());
+
+    const auto isPlain = [](Cell cell) {
+        return board().m_boxes[cell] && board().m_boxes[cell]->isPlainColour();
+    };
+    use("tool_1", board().cellsWhere(isPlain).front());
+    EXPECT_EQ(colourBombs(), 2);
+    game.wait(120);
+    EXPECT_EQ(colourBombs(), 2);
+}
+
 TEST_F(BoostersTest, TheSpoonLeavesWhatSurvivesItShowingAndNothingOfItsOwn) {
     for (const char* content : {"3", "31", "33", "10", "102", "jelly_2", "3+paopao_11", "3+cage_11",
                                 "obstacle_11", "obstacle_22", "luobo_12", "sugar_box"}) {
