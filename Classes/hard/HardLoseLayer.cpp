@@ -8,6 +8,7 @@
 bool HardLoseLayer::init() {
     if (!BaseLayer::init()) return false;
     m_closingFrames = {70, 80};
+    // Its free retry pays as the ordinary one does: the video restarts the stage with boosters.
     initUi(kHardMode);
     initTool(false);
     SDKUtil::getInstance()->FirebaselogEvent("arena_lv_lose", "", std::to_string(Hard::g_curLevel));

@@ -60,6 +60,7 @@ std::int64_t daysBetween(const Stamp& from, const Stamp& to) {
     using std::chrono::sys_days;
     if (from.year == to.year && from.month == to.month) return std::int64_t{to.day} - from.day;
     if (from.year == to.year && from.month == kDecember) return 0;
+    // A month's last day and the 1st of a later month are a month apart, not one night.
     const bool overnight = from.date() == sys_days(to.date()) - std::chrono::days(1);
     return overnight ? 1 : kFreshStartDays;
 }

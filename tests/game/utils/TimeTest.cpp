@@ -39,6 +39,7 @@ TEST_F(LivesTest, TimeAwayIsCaughtUpOrStartsTheLivesAfresh) {
     const struct {
         const char *left, *back;
         int lives, clock;
+        bool unlimited = false, stillUnlimited = false;  // an hour of unlimited lives at leaving
     } absences[] = {
         {"2026-06-10 12:00", "2026-06-10 12:27", 3, 120},
         {"2026-06-10 23:55", "2026-06-11 00:01", 1, 60},
@@ -49,18 +50,26 @@ TEST_F(LivesTest, TimeAwayIsCaughtUpOrStartsTheLivesAfresh) {
         {"2026-03-31 23:50", "2026-06-01 00:10", 5, 0},
         {"2025-06-10 12:00", "2026-06-10 12:01", 5, 0},
         {"2026-06-10 12:00", "2026-06-10 11:59", 5, 0},
+        // From a month's last minute, the next day is a minute away and a later month is a month.
+        {"2026-01-31 23:59", "2026-02-01 00:00", 0, 360},
+        {"2026-01-31 23:59", "2026-02-01 00:00", 0, 60, true, true},
+        {"2026-01-31 23:59", "2026-03-01 00:00", 5, 0},
+        {"2026-01-31 23:59", "2026-03-01 00:00", 5, 0, true},
     };
     LifeSystem* lives = startWith(0);
     for (const auto& absence : absences) {
-        SCOPED_TRACE(std::string(absence.left) + " to " + absence.back);
+        SCOPED_TRACE(std::string(absence.left) + " to " + absence.back +
+                     (absence.unlimited ? ", unlimited" : ""));
         setClock(absence.left);
         lives->timeAndTime();
         key::life.set(0);
         lives->timeNow = 300;
+        if (absence.unlimited) lives->setTwoHour(3600);
         setClock(absence.back);
         lives->timeAndTime();
         EXPECT_EQ(key::life.get(), absence.lives);
         EXPECT_EQ(lives->timeNow, absence.clock);
+        EXPECT_EQ(lives->isTimeOne, !absence.stillUnlimited);
     }
 }
 
