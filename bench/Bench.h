@@ -17,6 +17,7 @@ void levelsInARow(benchmark::State& state);
 void burst(benchmark::State& state);
 void tour(benchmark::State& state);
 void scenes(benchmark::State& state);
+void hoard(benchmark::State& state);
 
 // Launched on first use, for a player who is far enough on to have every button of the map.
 drive::Driver& game();

@@ -24,6 +24,7 @@ BENCHMARK(bench::levelsInARow)->Iterations(1);
 BENCHMARK(bench::burst)->Iterations(5);
 BENCHMARK(bench::tour)->Iterations(1);
 BENCHMARK(bench::scenes)->Iterations(5);
+BENCHMARK(bench::hoard)->Iterations(5);
 
 int main(int count, char** words) {
     benchmark::Initialize(&count, words);

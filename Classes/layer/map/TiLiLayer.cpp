@@ -1,5 +1,8 @@
 #include "Classes/layer/map/TiLiLayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Classes/layer/map/PageBackdrop.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/ToastSpot.h"
@@ -17,11 +20,27 @@ namespace {
 
 constexpr float kLayoutTop = 524;  // above the window's centre, however narrow the window is
 constexpr float kRowPitch = 180;
+// The list ends here, while its length still puts every row on its exact place; the count above it
+// tells them all.
+constexpr int kMostRows = 10000;
+// Besides those in view: one partly shown, and one beyond each end of the view.
+constexpr int kRowsBeyondView = 3;
+constexpr const char* kFollowTimer = "rows";
 constexpr float kHeartFadeSeconds = 0.3f;
 constexpr float kHeartJumpSeconds = 0.5f;
 
 int spareLives() {
     return DataManager::getInstance()->getMaxLifeList();
+}
+
+int listedRows() {
+    return std::min(spareLives(), kMostRows);
+}
+
+// How far the list has been scrolled down from its top.
+float scrolled(const ListView& list) {
+    const Node& inner = *list.container();
+    return inner.position().y - (list.size().height - inner.size().height);
 }
 
 }  // namespace
@@ -33,6 +52,7 @@ bool TiLiLayer::init() {
     m_list = m_layout->child<ListView>("ListView");
     fitToWindow();
     updataList();
+    schedule(kFollowTimer, 0, [this](float) { followScroll(); });
     return true;
 }
 
@@ -53,32 +73,56 @@ void TiLiLayer::updataList() {
     m_layout->child<Label>("header/count")->setNumber(spareLives());
     m_list->clear();
     // The extra row lets the last one be scrolled clear of the tab bar.
-    m_list->setInnerSize({m_list->size().width, static_cast<float>(spareLives() + 1) * kRowPitch});
-    for (int index = 0; index < spareLives(); ++index) {
-        Node* row = m_list->append(m_layout->instantiate("Image_0"));
-        row->setVisible(true);
-        MyUtils::onTap(row->child<Button>("Button_1"), [this, index] { claim(index); });
-    }
+    m_list->setInnerSize({m_list->size().width, static_cast<float>(listedRows() + 1) * kRowPitch});
+    buildRows(0);
     m_list->jumpToItem(0);
 }
 
-void TiLiLayer::claim(int index) {
+int TiLiLayer::rowsBuilt() const {
+    return static_cast<int>(std::ceil(m_list->size().height / kRowPitch)) + kRowsBeyondView;
+}
+
+// The rows built start one above the view, and stop short of the end of the list.
+void TiLiLayer::followScroll() {
+    const int inView = static_cast<int>(std::floor(scrolled(*m_list) / kRowPitch));
+    const int first = std::clamp(inView - 1, 0, std::max(listedRows() - rowsBuilt(), 0));
+    if (first != m_firstRow) buildRows(first);
+}
+
+// A blank as tall as the rows above the first holds that one in its place.
+void TiLiLayer::buildRows(int first) {
+    m_firstRow = first;
+    m_list->clear();
+    if (first > 0) {
+        Node* above = Node::create();
+        above->setSize({m_list->size().width, static_cast<float>(first) * kRowPitch});
+        m_list->append(above);
+    }
+    const int end = std::min(first + rowsBuilt(), listedRows());
+    for (int index = first; index < end; ++index) {
+        Node* row = m_list->append(m_layout->instantiate("Image_0"));
+        row->setVisible(true);
+        MyUtils::onTap(row->child<Button>("Button_1"), [this, index, row] { claim(index, row); });
+    }
+}
+
+void TiLiLayer::claim(int index, Node* row) {
     // A row outlasts its life while the heart is flying.
     if (index >= spareLives()) return;
     if (key::life.get() < key::maxLife.get() && LifeSystem::getInstance()->isTimeOne) {
-        return getlife(index);
+        return getlife(index, row);
     }
     ToastSpot{m_layout}.below().say("Your lives are full!");
 }
 
-void TiLiLayer::getlife(int index) {
+// The page waits for the heart, since scrolling may take the row away.
+void TiLiLayer::getlife(int index, Node* row) {
     LevelScene::rewarding = true;
     grantLives(1);
     DataManager::getInstance()->eraseLifeType(index, 1);
 
-    Node* row = m_list->item(index);
     flyHeart(row->boxInWindow().centre(), key::life.get());
-    row->after(kHeartFadeSeconds + kHeartJumpSeconds, [this] {
+    after(kHeartFadeSeconds + kHeartJumpSeconds, [this] {
         LevelScene::rewarding = false;
         updataList();
     });
