@@ -122,16 +122,21 @@ bool hasExtraPrizes(int row) {
     return !extraPrizes(Column::Paid, row).empty();
 }
 
+std::vector<HardPrize> stagePrizes(Column column, int row) {
+    std::vector<HardPrize> prizes = extraPrizes(column, row);
+    prizes.insert(prizes.begin(), mainPrize(column, row));
+    return prizes;
+}
+
 bool isClaimed(Column column, int row) {
     const DataManager* data = DataManager::getInstance();
     return (column == Column::Paid ? data->getVipRew(row) : data->getNolRew(row)) != 0;
 }
 
 std::vector<HardPrize> claimPrizes(Column column, int row) {
-    std::vector<HardPrize> prizes = extraPrizes(column, row);
+    std::vector<HardPrize> prizes = stagePrizes(column, row);
     // Whatever comes with a costume goes with it.
-    if (std::ranges::any_of(prizes, isOwnedCostume)) prizes.clear();
-    prizes.insert(prizes.begin(), mainPrize(column, row));
+    if (std::any_of(prizes.begin() + 1, prizes.end(), isOwnedCostume)) prizes.resize(1);
     for (const HardPrize& prize : prizes) grant(prize);
 
     DataManager* data = DataManager::getInstance();

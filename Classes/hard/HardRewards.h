@@ -34,6 +34,8 @@ struct HardPrize {
 HardPrize mainPrize(Column column, int row);
 // The first stage and the last two give more than one thing.
 bool hasExtraPrizes(int row);
+// All that a row gives, the main prize first, as its card shows it.
+std::vector<HardPrize> stagePrizes(Column column, int row);
 
 bool isClaimed(Column column, int row);
 // Grants the row's prizes, notes the claim and saves. Returns what was granted, the main one first.

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kCoverZ = 2000;
 constexpr int kMostUpdatePopups = 3;
-constexpr Reward kUpdateReward{.unlimitedSeconds = kHour / 2};
 constexpr int kPetVideosPerDay = 3;
 
 void readCalendar() {
@@ -125,7 +124,7 @@ void LevelScene::giveUpdateGift() {
         openPopup(this, UpdateGift::create());
     } else if (shown > 0) {
         key::updatePopupsShown.set(0);
-        kUpdateReward.handToMap();
+        kUpdateGift.handToMap();
     }
 }
 

@@ -4,6 +4,8 @@ from art import icons
 from art.fox import fox
 from art.kit import (CARAMEL, CREAM, GOLD, INK, NIGHT, PURPLE, RED, SKY, WHITE, Picture, group,
                      lettering, ui)
+from art.rewards.contents import Drawn, boosters
+from art.store.catalogue import Goods
 from layouts.kit import (Layout, bold_text, button, close_button, image, pages, panel, text, title)
 
 OPENS = (0, 40)
@@ -12,8 +14,9 @@ PAGE = (560, 440)
 WINDOW = (530, 300)
 GIFT_PANEL = (600, 820)
 
-# Number in the pictures' names: boosters of each kind, coins, their heap, price, discount, colour.
-PACKS = {1: (1, 100, 1, "0.99", "50%", SKY), 2: (5, 2500, 4, "9.99", "70%", PURPLE)}
+# Number in the pictures' names: what it gives, the coins' heap, price, discount and colour.
+PACKS = {1: (Goods(100, (1, 1, 0), ends_ads=True), 1, "0.99", "50%", SKY),
+         2: (Goods(2500, (5, 5, 0), ends_ads=True), 4, "9.99", "70%", PURPLE)}
 
 
 def _page(colour, drawing, words, **fields):
@@ -48,23 +51,22 @@ def _out_of_moves():
         opens=OPENS)
 
 
-def _gift_panel(tools, coins, heap, colour):
+def _gift_panel(goods, heap, colour):
     hero = group(fox("cheer").scaled(0.9).at(-150, 132),
                  icons.extra_moves(5).scaled(1.9).at(120, 0),
                  ui.sparkles((220, -84, 20), (20, -90, 14), (214, 86, 13)))
-    goods = ((icons.tool(1), f"x{tools}"), (icons.tool(2), f"x{tools}"),
-             (icons.coins(heap), str(coins)), (icons.no_ads(), "No ads"))
+    prizes = (*boosters(goods), (icons.coins(heap), str(goods.coins)), (icons.no_ads(), "No ads"))
     cards = [group(ui.card(120, 156, CREAM), ui.glow(54, GOLD.light).at(0, -18),
                    icon.scaled(0.9).at(0, -20), lettering(amount, 34, WHITE, CARAMEL, fit=100)
                    .at(0, 50)).at(133 * (index - 1.5), 118)
-             for index, (icon, amount) in enumerate(goods)]
+             for index, (icon, amount) in enumerate(prizes)]
     return group(ui.panel(*GIFT_PANEL), ui.showcase(520, 280, colour, inside=hero).at(0, -190),
                  lettering("5 more moves, and all this:", 32, INK, fit=510).at(0, -6), cards)
 
 
 def _pack_pictures(number):
-    tools, coins, heap, price, discount, colour = PACKS[number]
-    return (Picture(f"fuhuo/bg{number}.png", 640, 890, _gift_panel(tools, coins, heap, colour)),
+    goods, heap, price, discount, colour = PACKS[number]
+    return (Picture(f"fuhuo/bg{number}.png", 640, 890, _gift_panel(goods, heap, colour)),
             Picture(f"fuhuo/btn_{price}.png", 340, 146, ui.button(320, 108, ui.MONEY, f"${price}")),
             Picture(f"fuhuo/zhe{number}.png", 124, 124, ui.discount_tag(f"{discount}\nOFF")))
 
@@ -80,4 +82,5 @@ def _revive_gift():
 
 
 def assets():
+    yield Drawn("continues", packs=[pack[0] for pack in PACKS.values()])
     yield from (_out_of_moves(), _revive_gift(), *_pack_pictures(2))

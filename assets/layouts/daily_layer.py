@@ -4,6 +4,8 @@ from art import icons
 from art.flow.props import confetti, counted
 from art.kit import (CREAM, GOLD, PINK, PURPLE, ROSE, SKY, WHITE, YELLOW, Emitter, FOREVER,
                      Particles, Picture, group, lettering, pill, rect, ui)
+from art.rewards.contents import Drawn, boosters
+from art.store.catalogue import Goods
 from layouts.kit import Layout, bold_text, button, close_button, image, skeleton, text, title
 
 PANEL = (620, 830)
@@ -11,16 +13,26 @@ DAY = (150, 180)  # as daily/kuang2.png, the frame of the day that is due
 LAST_DAY = (514, 150)
 FOOT_Y = -338  # the video button hides the words that stand there
 OPENS, CLOSES = (0, 40), (50, 70)
+# What each day gives, as the game pays it.
+DAYS = (Goods(20), Goods(40), Goods(0, out_tools=(1, 0, 0)), Goods(0, out_tools=(1, 1, 0)),
+        Goods(0, out_tools=(0, 0, 1)), Goods(200), Goods(0, (0, 0, 1), (1, 1, 1)))
+
+
+def _amount(goods):
+    """A day's coins, or the one count of each of its boosters."""
+    if goods.coins:
+        return str(goods.coins)
+    (count,) = {count for count in goods.tools + goods.out_tools if count}
+    return f"x{count}"
 
 
 def _prizes():
     pair = icons.out_tool(1).scaled(0.72).at(-28, -14) + icons.out_tool(2).scaled(0.8).at(26, 10)
-    boosters = icons.tool(3), icons.out_tool(1), icons.out_tool(2), icons.out_tool(3)
-    return (counted(icons.coins(1), "20"), counted(icons.coins(2), "40"),
-            counted(icons.out_tool(1), "x1"), counted(pair, "x1"), counted(icons.out_tool(3), "x1"),
-            counted(icons.coins(4), "200"),
-            group(counted(icon, "x1").scaled(0.84).at(108 * index - 162, 0)
-                  for index, icon in enumerate(boosters)))
+    looks = (icons.coins(1), icons.coins(2), icons.out_tool(1), pair, icons.out_tool(3),
+             icons.coins(4))
+    return (*(counted(look, _amount(goods)) for look, goods in zip(looks, DAYS)),
+            group(counted(icon, amount).scaled(0.84).at(108 * index - 162, 0)
+                  for index, (icon, amount) in enumerate(boosters(DAYS[-1]))))
 
 
 def _day(number, prize):
@@ -43,6 +55,7 @@ def _day(number, prize):
 
 
 def assets():
+    yield Drawn("daily", days=DAYS)
     width, height = LAST_DAY
     yield Picture.fitted("daily/kuang4.png",
                          ui.card(width, height, GOLD, inside=ui.rays(320, WHITE, 18).faded(0.7)))

@@ -8,18 +8,19 @@ from art.kit import (GOLD, PINK, PURPLE, SKY, WHITE, Picture, ellipse, group, le
                      path, rect, shaded, ui)
 from art.map.emblems import treasure_map
 from art.pet.room import rug
+from art.rewards.contents import boosters
+from art.store.catalogue import HANDFUL, NO_ADS_BUNDLE
 from layouts.kit import Layout, button, close_button, image, skeleton, text, title
 
 
 def _no_ads():
     size = (620, 800)
-    goods = [(icons.coins(4), "2000"), (icons.tool(1), "x2"), (icons.tool(2), "x2"),
-             (icons.tool(3), "x1")]
+    goods = [(icons.coins(4), str(NO_ADS_BUNDLE.coins)), *boosters(NO_ADS_BUNDLE)]
     bundle = group(portrait("wink").scaled(0.95).rotated(8).at(110, -118),
                    icons.no_ads().scaled(1.6).at(-104, -130), prize_row(goods, 126).at(0, 26))
     small = ui.rays(300, WHITE, 16).faded(0.45).at(-170, 0)
     coins = group(ui.card(540, 140, SKY, inside=small), icons.coins(1).scaled(1.1).at(-184, -4),
-                  lettering("x25", 52, WHITE, SKY).at(-64, 0))
+                  lettering(f"x{HANDFUL.coins}", 52, WHITE, SKY).at(-64, 0))
     return Layout("csb/noad_layer.csb",
                   image("kuankuang_1", ui.panel(*size),
                         image("bundle", ui.showcase(540, 490, PURPLE, inside=bundle),

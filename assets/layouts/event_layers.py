@@ -5,29 +5,31 @@ from art.flow.props import prize_row
 from art.kit import (CREAM, GOLD, LIME, ORANGE, PINK, PURPLE, RED, ROSE, SKY, SNOW, WHITE, Picture,
                      group, lettering, ui)
 from art.map.emblems import bell, event_box
-from art.rewards.contents import coins, endless_lives, gift_tip, out_tools, tools
+from art.store.catalogue import Goods
+from art.rewards.contents import Drawn, gift_tip, listed
 from art.rewards.winter import FIR, festive_ribbon, fir, holly, snow_cap, snowy_night
 from layouts.kit import Layout, bar, bold_text, button, close_button, image, skeleton, text
 
 EVENT_PANEL = (630, 880)
 BAR = (450, 32)
 START = (320, 108)
+START_LIVES = Goods(0, hours=0.5)  # given when the event starts
 # The bells that open a box, what it holds, and where its tip has its tail.
-BOXES = ((5, [endless_lives("30m"), coins(50), *out_tools(1)], 0.5),
-         (20, [endless_lives("1h"), coins(100), *out_tools(1, 2)], 0.5),
-         (50, [coins(200), *tools(1, 2, 3)], 0.81))
+BOXES = ((5, Goods(50, out_tools=(1, 0, 0), hours=0.5), 0.5),
+         (20, Goods(100, out_tools=(1, 1, 0), hours=1), 0.5),
+         (50, Goods(200, (1, 1, 1)), 0.81))
 
 LADDER_PANEL = (630, 1010)
 LADDER_RISE = 32  # clear of the banner ad
 RUNG = (560, 102)
 RUNG_PITCH = 116
 # A gift's wrapping, what it holds, and where its tip has its tail.
-GIFTS = (((LIME, RED), [endless_lives("15m"), coins(50)], 0.69),
-         ((SKY, SNOW), [coins(50), *tools(1)], 0.63),
-         ((PINK, GOLD), [endless_lives("30m"), coins(100)], 0.57),
-         ((ORANGE, LIME), [endless_lives("1h"), coins(150), *tools(1)], 0.51),
-         ((PURPLE, GOLD), [endless_lives("1h"), coins(200), *tools(1, 2)], 0.45),
-         ((RED, GOLD), [endless_lives("2h"), coins(300), *tools(1, 2, 3)], 0.39))
+GIFTS = (((LIME, RED), Goods(50, hours=0.25), 0.69),
+         ((SKY, SNOW), Goods(50, (1, 0, 0)), 0.63),
+         ((PINK, GOLD), Goods(100, hours=0.5), 0.57),
+         ((ORANGE, LIME), Goods(150, (1, 0, 0), hours=1), 0.51),
+         ((PURPLE, GOLD), Goods(200, (1, 1, 0), hours=1), 0.45),
+         ((RED, GOLD), Goods(300, (1, 1, 1), hours=2), 0.39))
 
 
 def _board(size, heading, *children, rise=0):
@@ -68,14 +70,15 @@ def _event():
               image("bell", bell().scaled(0.8), at=(-BAR[0] / 2, 8)),
               (_box(number, box[0]) for number, box in enumerate(BOXES, start=1)), at=(-8, -114),
               z=1),
-        text("Text", "Every level you win rings a Bell!\nStart with 30 min of endless lives.", 31,
-             at=(0, -222), fit=550),
+        text("Text", "Every level you win rings a Bell!\nStart with "
+             f"{round(START_LIVES.hours * 60)} min of endless lives.", 31, at=(0, -222), fit=550),
         button("Button_start", ui.button(*START, ui.GO, "Start"), at=(0, -338)),
         button("Button_claim", ui.button(230, 104, ui.GO, "Claim"), at=(-146, -338), visible=False),
         button("Button_double", doubled, at=(126, -338), visible=False)))
 
 
-def _rung(index, wrapping, prizes):
+def _rung(index, wrapping, goods):
+    prizes = listed(goods)
     look = (ui.VIDEO, "Get", icons.video()) if index else (ui.GO, "Free")
     number = ui.badge(25, RED, str(index + 1)).at(-240, 0)
     highlights = prize_row(prizes[:2], 74, 0.58).at(12, -8)
@@ -106,7 +109,9 @@ def assets():
     yield _event()
     yield _ladder()
     yield Picture.fitted("christmas/btn_play.png", ui.button(*START, ui.GO, "Play"))
-    for number, (_, prizes, anchor) in enumerate(BOXES, start=1):
-        yield gift_tip(f"christmas/libao_0{number}.png", prizes, anchor)
-    for number, (_, prizes, anchor) in enumerate(GIFTS, start=1):
-        yield gift_tip(f"freereward/wp_0{number}.png", prizes, anchor)
+    for number, (_, goods, anchor) in enumerate(BOXES, start=1):
+        yield gift_tip(f"christmas/libao_0{number}.png", listed(goods), anchor)
+    for number, (_, goods, anchor) in enumerate(GIFTS, start=1):
+        yield gift_tip(f"freereward/wp_0{number}.png", listed(goods), anchor)
+    yield Drawn("event", claims=[START_LIVES, *(box[1] for box in BOXES)],
+                bells=[box[0] for box in BOXES], gifts=[gift[1] for gift in GIFTS])

@@ -4,10 +4,17 @@ from art import icons
 from art.flow.props import confetti, counted
 from art.kit import (CYAN, GOLD, LIME, PINK, PURPLE, ROSE, SKY, WHITE, group, lettering, line, ui)
 from art.map.emblems import thumbs_up
+from art.rewards.contents import Drawn, boosters
+from art.store.catalogue import Goods
 from layouts.kit import Layout, button, close_button, image, skeleton, text, title
 
 WIDTH = 600
 SCENE = (520, 280)
+# What each gift holds, as the game gives it.
+COMEBACK, COMEBACK_CARROTS = Goods(150, hours=0.25), 2
+UPDATE = Goods(0, hours=0.5)
+LIKE = Goods(200, out_tools=(1, 1, 0))
+SIGN_UP = Goods(150, (1, 1, 0))
 
 
 def _gift_panel(height, heading, colour, props, prizes, message, *parts, motion="animation"):
@@ -32,7 +39,9 @@ def _presents(left, right):
 
 
 def _comeback():
-    prizes = (icons.carrot(), "x2"), (icons.unlimited_heart(), "15:00"), (icons.coin(), "x150")
+    prizes = ((icons.carrot(), f"x{COMEBACK_CARROTS}"),
+              (icons.unlimited_heart(), f"{round(COMEBACK.hours * 60)}:00"),
+              (icons.coin(), f"x{COMEBACK.coins}"))
     double = button("Button_double", ui.button(350, 108, ui.VIDEO, "Claim", icons.video()),
                     image("tag", ui.discount_tag("x2", 44), at=(164, 34)), at=(0, -226))
     free = button("Button_free", ui.button(240, 74, ui.GO, "Claim"), at=(0, -346))
@@ -51,7 +60,8 @@ def _update():
                   icons.gift(ROSE).at(198, 86))
     prize = group(ui.card(504, 150, GOLD), ui.glow(72, WHITE).at(-160, 0),
                   icons.unlimited_heart().scaled(1.2).at(-160, 0),
-                  lettering("30 minutes of\nendless lives", 42, WHITE, GOLD).at(70, -2))
+                  lettering(f"{round(UPDATE.hours * 60)} minutes of\nendless lives", 42, WHITE,
+                            GOLD).at(70, -2))
     return Layout("csb/UpdateLayer.csb",
                   _gift_panel(770, "New Version", PURPLE, props, [], "Update now and get a gift!",
                               image("prize", prize, at=(0, -115), enter="pop"),
@@ -65,7 +75,7 @@ def _like_page():
     props = group(thumbs_up().scaled(1.45).rotated(-10).at(-176, 16),
                   ui.bubble(112, 84, (-22, 1), PINK).at(178, -62),
                   icons.heart().scaled(0.6).at(178, -60))
-    prizes = (icons.out_tool(1), "x1"), (icons.out_tool(2), "x1"), (icons.coin(), "x200")
+    prizes = *boosters(LIKE), (icons.coin(), f"x{LIKE.coins}")
     return Layout("csb/tup_layer.csb",
                   _gift_panel(770, "Like Us!", SKY, props, prizes,
                               "Visit our page for a free gift!",
@@ -76,7 +86,7 @@ def _like_page():
 
 
 def _preregistration():
-    prizes = (icons.coin(), "x150"), (icons.tool(1), "x1"), (icons.tool(2), "x1")
+    prizes = (icons.coin(), f"x{SIGN_UP.coins}"), *boosters(SIGN_UP)
     return Layout("csb/Preregistrant.csb",
                   _gift_panel(770, "Thank You!", PINK, _presents(PURPLE, SKY), prizes,
                               "A gift for signing up early!",
@@ -87,3 +97,5 @@ def _preregistration():
 
 def assets():
     yield from (_comeback(), _update(), _like_page(), _preregistration())
+    yield Drawn("gifts", comeback=COMEBACK, comeback_carrots=COMEBACK_CARROTS, update=UPDATE,
+                like=LIKE, sign_up=SIGN_UP)

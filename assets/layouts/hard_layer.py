@@ -7,6 +7,7 @@ from art.fox import hat_icon
 from art.kit import (CARAMEL, CREAM, GOLD, LIME, PURPLE, RED, SHINE, SKY, WHITE, WOOD, YELLOW,
                      Picture, across, alpha, circle, group, hue, lettering, line, pill, rect,
                      through, ui)
+from art.rewards.contents import Drawn
 from layouts.kit import Layout, bold_text, button, image, list_view, panel, skeleton
 
 SCREEN = (720, 1280)
@@ -18,17 +19,24 @@ HEADS_Y = 258
 PASS_PRICE = "$4.99"
 FREE, PAID = hue("#8FD0FF"), hue("#FFD65A")
 
-COINS = icons.coin()
-COLOUR_BOMB = (icons.out_tool(3), "x1")
-CAP, CROWN = ((hat_icon(name).scaled(0.85), "x1") for name in ("0_1", "1_0"))
-# The stages that give several things, by the name of their card.
+CAP, CROWN = 1, 10  # costumes, by their number
+# The stages that give several things, by the name of their card, as the game gives them.
 RICH_CARDS = {
-    "g1": [(COINS, "x50"), (icons.heart(), "x5")],
-    "t1": [(COINS, "x80"), CAP],
-    "g49": [(COINS, "x200"), COLOUR_BOMB],
-    "t49": [(COINS, "x350"), CROWN],
-    "g50": [(COINS, "x100"), COLOUR_BOMB, CAP],
-    "t50": [(COINS, "x200"), COLOUR_BOMB, (icons.tool(2), "x1")]}
+    "g1": {"coins": 50, "lives": 5},
+    "t1": {"coins": 80, "costume": CAP},
+    "g49": {"coins": 200, "colour_bomb": 1},
+    "t49": {"coins": 350, "costume": CROWN},
+    "g50": {"coins": 100, "colour_bomb": 1, "costume": CAP},
+    "t50": {"coins": 200, "colour_bomb": 1, "hammer": 1}}
+LOOKS = {"coins": icons.coin, "lives": icons.heart, "colour_bomb": lambda: icons.out_tool(3),
+         "hammer": lambda: icons.tool(2)}
+
+
+def _prize(kind, amount):
+    """A costume is one, and is drawn by its hat's name."""
+    if kind == "costume":
+        return hat_icon(f"{amount // 10}_{amount % 10}").scaled(0.85), "x1"
+    return LOOKS[kind](), f"x{amount}"
 
 
 def _card(name, prizes=()):
@@ -125,6 +133,7 @@ def assets():
     yield _card("g11")
     yield _card("t11")
     for name, prizes in RICH_CARDS.items():
-        yield _card(name, prizes)
+        yield _card(name, [_prize(*prize) for prize in prizes.items()])
+    yield Drawn("hard", **RICH_CARDS)
     yield _screen()
     yield _marker()

@@ -2,17 +2,24 @@
 
 from art import icons
 from art.kit import CREAM, INK, PINK, RED, ROSE, WHITE, group, heart, lettering, ui
+from art.rewards.contents import Drawn, lasting
 from layouts.kit import Layout, button, close_button, image, title
 
 PANEL = (600, 860)
 ROW = (520, 136)
 OPENS = (0, 45)
 
+# What each offer gives, and its price in coins.
+FULL_LIVES, FULL_PRICE = 5, 300
+ENDLESS_HOURS, ENDLESS_PRICE = 1, 350
+VIDEO_LIVES = 1
 # Button, what it gives, how much, its description, and the button's colour, words and icon.
 OFFERS = (
-    ("Button_1", icons.heart(), "x5", "Full\nlives", (ui.GO, "300", icons.coin())),
-    ("Button_2", icons.unlimited_heart(), "1h", "Endless\nlives", (ui.GO, "350", icons.coin())),
-    ("Button_3", icons.heart(), "+1", "One\nlife", (ui.VIDEO, "Free", icons.video())),
+    ("Button_1", icons.heart(), f"x{FULL_LIVES}", "Full\nlives",
+     (ui.GO, str(FULL_PRICE), icons.coin())),
+    ("Button_2", icons.unlimited_heart(), lasting(ENDLESS_HOURS), "Endless\nlives",
+     (ui.GO, str(ENDLESS_PRICE), icons.coin())),
+    ("Button_3", icons.heart(), f"+{VIDEO_LIVES}", "One\nlife", (ui.VIDEO, "Free", icons.video())),
 )
 
 
@@ -40,6 +47,9 @@ def _offer(index, name, icon, amount, description, look):
 
 
 def assets():
+    yield Drawn("lives", full_lives=FULL_LIVES, full_price=FULL_PRICE,
+                endless_seconds=ENDLESS_HOURS * 3600, endless_price=ENDLESS_PRICE,
+                video_lives=VIDEO_LIVES)
     yield Layout("csb/life_layer.csb",
                  image("bg", ui.panel(*PANEL),
                        title("More Lives", PANEL), _window(),

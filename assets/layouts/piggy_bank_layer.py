@@ -3,11 +3,13 @@
 from art import icons
 from art.kit import GOLD, GREEN, INK, SKY, Picture, group, lettering, ui
 from art.store.catalogue import PIGGY_BANK
+from art.rewards.contents import Drawn
 from layouts.kit import Layout, bar, bold_text, button, close_button, image, skeleton, title
 
 PANEL = (600, 860)
 BAR, BAR_AT = (420, 44), (24, -84)
 OPENS, CLOSES = (0, 40), (60, 80)
+COINS_PER_WIN = 200
 
 
 def _window():
@@ -23,10 +25,12 @@ def _notice(name, words, colour):
 
 
 def assets():
+    yield Drawn("piggy_bank", coins_per_win=COINS_PER_WIN)
     yield _notice("pigbank/zi2.png", "Your piggy bank is full!\nOpen it and keep every coin.",
                   GREEN.dark)
     yield Picture("pigbank/tick.png", 120, 120, icons.tick())
-    filling = _notice("pigbank/zi1.png", "Every level you win\nsaves up 200 more coins!", INK)
+    filling = _notice("pigbank/zi1.png",
+                      f"Every level you win\nsaves up {COINS_PER_WIN} more coins!", INK)
     yield Layout("csb/pigbanklayer.csb",
                  image("bg", Picture(None, 640, 930, ui.panel(*PANEL)),
                        _window(), title(PIGGY_BANK.title, PANEL),

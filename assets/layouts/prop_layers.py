@@ -6,6 +6,7 @@ The game swaps in the pictures of the booster on sale; a price button is named a
 from art import icons
 from art.flow.props import coin_price, confetti, counted, prize_row
 from art.kit import CARAMEL, INK, PURPLE, ROSE, WHITE, Picture, group, lettering, through, ui
+from art.rewards.contents import Drawn, lasting
 from layouts.kit import Layout, button, close_button, image, skeleton, title
 
 PANEL = (600, 770)
@@ -15,6 +16,11 @@ OPENS, CLOSES = (0, 40), (60, 80)
 TOOLS = {1: ("Spoon", "Scoops away\nany one sweet", 1200),
          2: ("Hammer", "Smashes a row\nand a column", 2100),
          3: ("Windmill", "Shuffles the\nwhole board", 1800)}
+# A pack also holds as many of its booster and an hour of endless lives.
+PACK_TOOLS, PACK_HOURS = 7, 1
+# Boosters that one price buys, on its own and in the triple pack.
+SINGLE, TRIPLE = 1, 3
+VIDEO_COINS = 30
 OUT_TOOLS = {1: "Start with three\nextra moves", 2: "Start with a line\nand a bomb",
              3: "Start with a\ncolour bomb"}
 COIN_PRICES = (150, 200, 250, 350, 400, 630, 850)
@@ -24,7 +30,7 @@ DISCOUNTS = (10, 15, 20)
 
 def _single(name, icon, description):
     window = ui.showcase(210, 210, inside=icon.scaled(1.55))
-    amount = lettering("x1", 44, WHITE, CARAMEL).at(66, 78)
+    amount = lettering(f"x{SINGLE}", 44, WHITE, CARAMEL).at(66, 78)
     return Picture(name, 550, 280, group(ui.card(524, 250), (window + amount).at(-138, 0),
                                          lettering(description, 32, INK, fit=256).at(114, -58)))
 
@@ -38,8 +44,8 @@ def _offer_card(name, colour, heading, goods):
 
 def _pack(number):
     name, _, coins = TOOLS[number]
-    prizes = [(icons.tool(number), "x7"), (icons.coins(3), f"x{coins}"),
-              (icons.unlimited_heart(), "1h")]
+    prizes = [(icons.tool(number), f"x{PACK_TOOLS}"), (icons.coins(3), f"x{coins}"),
+              (icons.unlimited_heart(), lasting(PACK_HOURS))]
     return _offer_card(f"prop/libao{number}.png", PURPLE, f"{name} Pack",
                        prize_row(prizes, 168, 1.22))
 
@@ -47,7 +53,7 @@ def _pack(number):
 def _bundle(number):
     icon = icons.out_tool(number)
     three = group(ui.glow(130, WHITE), icon.scaled(1.1).at(-122, 10), icon.scaled(1.1).at(122, 10),
-                  counted(icon, "x3").scaled(1.35))
+                  counted(icon, f"x{TRIPLE}").scaled(1.35))
     return _offer_card(f"prop/out_libao_{number}.png", ROSE, "Triple Pack", three)
 
 
@@ -79,7 +85,7 @@ def _layout(name, heading, tool, offer, prices):
 
 def _video_button():
     face = group(ui.button(320, 96, ui.VIDEO),
-                 ui.caption("+30", icons.video(), 50, ui.VIDEO, 220).at(-36, 0),
+                 ui.caption(f"+{VIDEO_COINS}", icons.video(), 50, ui.VIDEO, 220).at(-36, 0),
                  icons.coin().scaled(0.66).at(98, 0))
     return Layout("csb/video_free.csb",
                   button("Button_2", face, skeleton("glitter", "btn_free", "animation2"),
@@ -87,6 +93,10 @@ def _video_button():
 
 
 def assets():
+    yield Drawn("boosters", coin_prices=COIN_PRICES,
+                pack_coins=[coins for _, _, coins in TOOLS.values()], pack_tools=PACK_TOOLS,
+                pack_seconds=PACK_HOURS * 3600, single=SINGLE, triple=TRIPLE,
+                video_coins=VIDEO_COINS)
     yield from _pictures()
     place = {"at": (0, -152), "enter": "right"}
     yield _layout("csb/prop_layer_2.csb",

@@ -9,6 +9,8 @@ from art.board.sweets import DROP, HEART, STAR, sweet
 from art.flow.props import prize_row
 from art.kit import (CARAMEL, GREY, INK, PINK, PURPLE, RED, SKY, WHITE, Picture, arc,
                      ellipse, group, hue, lettering, line, path, polygon, ui)
+from art.rewards.contents import boosters
+from art.store.catalogue import NO_ADS_BUNDLE, SETTINGS_COINS
 from layouts.kit import Layout, button, image, node, pages, panel, skeleton, text, title
 
 WIDTH = 620
@@ -54,13 +56,13 @@ def _switch(name, symbol):
 def _offers():
     light = ui.rays(340, WHITE, 16).faded(0.45)
     no_ads = icons.no_ads()
-    bundle = [(icons.coins(4), "2000"), (icons.tool(1), "x2"), (icons.tool(2), "x2"),
-              (icons.tool(3), "x1")]
+    bundle = [(icons.coins(4), str(NO_ADS_BUNDLE.coins)), *boosters(NO_ADS_BUNDLE)]
     big = group(ui.card(548, 330, PURPLE, inside=light), no_ads.scaled(0.72).at(-176, -116),
                 lettering("No Ads Bundle", 44, WHITE, PURPLE).at(38, -118),
                 prize_row(bundle, 128).at(0, -20))
     small = group(ui.card(548, 150, SKY, inside=light.at(-130, 0)),
-                  prize_row([(no_ads, "No Ads", 30), (icons.coins(3), "1450")], 140, 0.92)
+                  prize_row([(no_ads, "No Ads", 30), (icons.coins(3), str(SETTINGS_COINS.coins))],
+                            140, 0.92)
                   .at(-124, -10))
     return node("paybg", image("bundle", big, at=(0, 86), enter="left"),
                 button("Button_7.99", ui.button(240, 80, ui.MONEY, "$7.99"), at=(0, -22)),

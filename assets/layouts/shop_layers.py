@@ -5,6 +5,7 @@ from art.kit import (CARAMEL, CREAM, GOLD, GREEN, ORANGE, PURPLE, ROSE, SHADOW, 
                      Picture, group, lettering, rect, ui)
 from art.store.catalogue import BUNDLES, COIN_PACKS
 from art.store.fittings import awning, coin_count, counter, hoard, prize_grid
+from art.rewards.contents import Drawn
 from layouts.kit import Layout, button, image, node, scroll, skeleton
 
 ROW_WIDTH = 664
@@ -14,6 +15,7 @@ LIST, LIST_TOP = (720, 1130), 568
 HEAD_ROOM, FOOT_ROOM = 56, 100
 COUNTER = (1000, 560)  # most of it shows only in a tall window
 SHOP_OPENS, SHOP_CLOSES = (0, 45), (100, 115)
+VIDEO_COINS = 30  # in the coin shop
 
 # The colour of each bundle's row, and what its seal says.
 BUNDLE_LOOKS = {"removead": (SKY, ""), "Super_Sale": (GREEN, "ONLY\nONCE"),
@@ -98,10 +100,12 @@ def _coin_shop():
                         tracks=_slide(0, (0, -60))),
                   (_coin_row(index, coins, **row_place(index + 1))
                    for index, coins in enumerate(COIN_PACKS)),
-                  image("freead", _plain_row(SKY, icons.gift(SKY), "30"), free, **row_place(0)),
+                  image("freead", _plain_row(SKY, icons.gift(SKY), str(VIDEO_COINS)), free,
+                        **row_place(0)),
                   button("Button_x", ui.close_button(), at=(306, 580)))
 
 
 def assets():
+    yield Drawn("coin_shop", video_coins=VIDEO_COINS)
     yield _store_page()
     yield _coin_shop()

@@ -5,6 +5,8 @@ from art.flow.props import confetti
 from art.fox import portrait
 from art.kit import (CARAMEL, CREAM, CYAN, GOLD, INK, NIGHT, PURPLE, RED, ROSE, SILVER, SKY,
                      Picture, circle, glossy, group, line, polygon, rect, shaded, tube, ui)
+from art.rewards.contents import Drawn, boosters, coins, lasting
+from art.store.catalogue import Goods
 from art.store.fittings import prize_grid
 from layouts.kit import Layout, bar, button, close_button, image, skeleton, text, title
 
@@ -12,7 +14,10 @@ PANEL = (620, 860)
 BAR, BAR_AT = (460, 32), (-18, -150)
 OPENS, CLOSES = (0, 40), (60, 80)
 FOLDER = "watch a video/"
-COINS = (15, 15, 15, 15, 35)
+# What each of the day's videos pays. The second and the last open the two gifts.
+VIDEOS = (Goods(15), Goods(15, out_tools=(1, 0, 0)), Goods(15), Goods(15),
+          Goods(35, out_tools=(0, 1, 0), hours=0.5))
+GIFTS = (2, 5)
 # The game anchors a bubble this far along its width.
 BUBBLE_TAIL = 0.73
 
@@ -37,15 +42,15 @@ def _window():
 
 
 def _step_x(video):
-    return BAR[0] * (video / len(COINS) - 0.5)
+    return BAR[0] * (video / len(VIDEOS) - 0.5)
 
 
 def _steps():
     """A notch for each video, with the coins that it pays below."""
     notches = (rect(3, BAR[1]).at(_step_x(video), 0).fill(CARAMEL.light, 0.8)
-               for video in range(1, len(COINS)))
-    pay = (ui.caption(str(coins), icons.coin(), 28, CARAMEL, 84).at(_step_x(video), 54)
-           for video, coins in enumerate(COINS, 1))
+               for video in range(1, len(VIDEOS)))
+    pay = (ui.caption(str(goods.coins), icons.coin(), 28, CARAMEL, 84).at(_step_x(video), 54)
+           for video, goods in enumerate(VIDEOS, 1))
     return group(notches, pay)
 
 
@@ -58,7 +63,10 @@ def _opened_gift(colour):
                  icons.tick().scaled(0.5).at(2, -18))
 
 
-def _bubble(name, prizes):
+def _bubble(name, video):
+    goods = VIDEOS[video - 1]
+    lives = [(icons.unlimited_heart(), lasting(goods.hours))] if goods.hours else []
+    prizes = [coins(goods.coins), *boosters(goods), *lives]
     width = 60 + 100 * len(prizes)
     tail = (width + 24) * (BUBBLE_TAIL - 0.5)
     return Picture(FOLDER + name, width + 24, 190,
@@ -72,18 +80,19 @@ def _gift(name, video, drawing):
 def assets():
     yield Picture(FOLDER + "xiaohez2.png", 98, 77, _opened_gift(ROSE).scaled(0.8))
     yield Picture(FOLDER + "dahezi2.png", 125, 94, _opened_gift(PURPLE))
-    yield _bubble("jiangli1.png", [(icons.coin(), "15"), (icons.out_tool(1), "x1")])
-    yield _bubble("jiangl2.png", [(icons.coin(), "35"), (icons.out_tool(2), "x1"),
-                                  (icons.unlimited_heart(), "30m")])
+    yield _bubble("jiangli1.png", GIFTS[0])
+    yield _bubble("jiangl2.png", GIFTS[1])
+    yield Drawn("watch", videos=VIDEOS)
     yield Layout("csb/watch_layer.csb",
                  image("bg", ui.panel(*PANEL), _window(), title("Free Coins", PANEL),
-                       text("message", "Watch up to 5 videos a day!", 34, INK, at=(0, 0)),
+                       text("message", f"Watch up to {len(VIDEOS)} videos a day!", 34, INK,
+                            at=(0, 0)),
                        image("tray", ui.well(540, 196), at=(0, -140)),
                        image("track", ui.bar_track(*BAR), at=BAR_AT),
                        bar("LoadingBar", Picture(None, *BAR, ui.bar_fill(*BAR)), at=BAR_AT),
                        image("steps", _steps(), at=BAR_AT),
-                       _gift("Button_libao1", 2, icons.gift(ROSE).scaled(0.84)),
-                       _gift("Button_libao2", 5, icons.gift(PURPLE)),
+                       _gift("Button_libao1", GIFTS[0], icons.gift(ROSE).scaled(0.84)),
+                       _gift("Button_libao2", GIFTS[1], icons.gift(PURPLE)),
                        button("Button_1", ui.button(320, 104, ui.VIDEO, "Watch", icons.video()),
                               at=(0, -322)),
                        close_button(PANEL, "Button_2")),

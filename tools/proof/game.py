@@ -11,6 +11,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 BUILD = Path(os.environ.get("PEBBLY_BUILD", ROOT / "build"))
+ASSETS = Path(os.environ.get("PEBBLY_ASSETS", ROOT / "build/assets"))
 NOON = 1781524800  # UTC, on 15 June 2026
 TODAY = 2026166  # the same day as the game stores it
 LOG_LINES = 120

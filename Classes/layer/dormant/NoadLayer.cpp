@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/layer/store/Goods.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/LevelScene.h"
@@ -20,8 +21,8 @@ struct Offer {
 };
 
 constexpr Offer kOffers[] = {
-    {"Button_2", PurchaseItem::Coins250, {.coins = 25}},
-    {"Button_3", PurchaseItem::SettingsNoAds, {.tools = {2, 2, 1}, .coins = 2000}},
+    {"Button_2", PurchaseItem::Coins250, kNoAdsHandful},
+    {"Button_3", PurchaseItem::SettingsNoAds, kNoAdsBundle},
 };
 
 }  // namespace

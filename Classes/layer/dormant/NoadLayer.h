@@ -2,6 +2,9 @@
 #pragma once
 
 #include "Classes/layer/widgets/Popup.h"
+#include "Classes/layer/widgets/Reward.h"
+
+inline constexpr Reward kNoAdsHandful{.coins = 25};  // as the smaller offer shows them
 
 class NoadLayer : public Popup {
 public:

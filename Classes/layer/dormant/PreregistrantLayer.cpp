@@ -7,7 +7,6 @@
 namespace {
 
 constexpr Frames kOpening{0, 30};
-constexpr Reward kGift{.tools = {1, 1, 0}, .coins = 150};
 
 }  // namespace
 
@@ -25,9 +24,9 @@ void PreregistrantLayer::initUi() {
 void PreregistrantLayer::getReward() {
     LevelScene::rewarding = true;
     key::preregistrationGiftDue.set(false);
-    tossGift(kGift, {{{kCoinPicture, timesText(kGift.coins)},
-                      {kBoosterPictures[0], timesText(kGift.tools[0])},
-                      {kBoosterPictures[1], timesText(kGift.tools[1])}}});
+    tossGift(kSignUpGift, {{{kCoinPicture, timesText(kSignUpGift.coins)},
+                            {kBoosterPictures[0], timesText(kSignUpGift.tools[0])},
+                            {kBoosterPictures[1], timesText(kSignUpGift.tools[1])}}});
     close();
 }
 

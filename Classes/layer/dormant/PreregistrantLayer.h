@@ -2,6 +2,10 @@
 #pragma once
 
 #include "Classes/layer/widgets/Popup.h"
+#include "Classes/layer/widgets/Reward.h"
+
+// As the popup's prizes show it.
+inline constexpr Reward kSignUpGift{.tools = {1, 1, 0}, .coins = 150};
 
 class PreregistrantLayer : public Popup {
 public:

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr Frames kOpening{0, 30};
-constexpr int kLives = 2;
 
 }  // namespace
 
@@ -27,8 +26,8 @@ void LifeAddTwoLayer::initUi() {
 
 void LifeAddTwoLayer::videoResult() {
     SDKUtil::getInstance()->addUserEvent("bonus", "life_add2_ad_get");
-    grantLives(kLives);
-    showLives({kLifePicture, timesText(kLives)});
+    grantLives(kLivesForTheVideo);
+    showLives({kLifePicture, timesText(kLivesForTheVideo)});
 }
 
 void LifeAddTwoLayer::close() {

@@ -3,6 +3,8 @@
 
 #include "Classes/layer/flow/LivesPopup.h"
 
+inline constexpr int kLivesForTheVideo = 2;  // as the popup shows them
+
 class LifeAddTwoLayer : public LivesPopup {
 public:
     static LifeAddTwoLayer* create() { return make<LifeAddTwoLayer>(); }

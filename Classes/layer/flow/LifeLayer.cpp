@@ -7,7 +7,6 @@
 namespace {
 
 constexpr Frames kOpening{0, 45};
-constexpr int kLivesInPack = 5;
 
 }  // namespace
 
@@ -27,8 +26,8 @@ bool LifeLayer::init() {
 
 void LifeLayer::initUi() {
     static constexpr CoinOffer kOffers[] = {
-        {"Button_1", 300, "life_buy", &LifeLayer::GetLife5point},
-        {"Button_2", 350, "life_1huor_buy", &LifeLayer::GetLife1Hours},
+        {"Button_1", kLivesPackPrice, "life_buy", &LifeLayer::GetLife5point},
+        {"Button_2", kEndlessLivesPrice, "life_1huor_buy", &LifeLayer::GetLife1Hours},
     };
 
     popIn("csb/life_layer.csb", kOpening);
@@ -59,14 +58,14 @@ void LifeLayer::GetLife5point() {
 }
 
 void LifeLayer::GetLife1Hours() {
-    Reward{.unlimitedSeconds = kHour}.grant();
+    Reward{.unlimitedSeconds = kEndlessLivesSeconds}.grant();
     showLives({kUnlimitedPicture, "1h"});
 }
 
 void LifeLayer::videoResult() {
     SDKUtil::getInstance()->addUserEvent("bonus", "life_ad_get");
-    grantLives(1);
-    showLives({kLifePicture, timesText(1)});
+    grantLives(kLivesForVideo);
+    showLives({kLifePicture, timesText(kLivesForVideo)});
 }
 
 void LifeLayer::showShop() {

@@ -2,6 +2,14 @@
 #pragma once
 
 #include "Classes/layer/flow/LivesPopup.h"
+#include "Classes/utils/TimeRecorder.h"
+
+// As the popup's rows and buttons show them.
+inline constexpr int kLivesInPack = 5;
+inline constexpr int kLivesPackPrice = 300;
+inline constexpr int kEndlessLivesSeconds = kSecondsPerHour;
+inline constexpr int kEndlessLivesPrice = 350;
+inline constexpr int kLivesForVideo = 1;
 
 class LifeLayer : public LivesPopup {
 public:

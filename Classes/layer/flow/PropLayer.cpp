@@ -18,19 +18,6 @@ constexpr int kFirstShopLevel = 8;
 constexpr int kCoverOpacity = 100;
 constexpr const char* kPrizeSound = "music/get_coin.mp3";
 
-struct ToolOffer {
-    int price;
-    int packItem;
-    const char* packPrice;
-    int packCoins;
-};
-constexpr ToolOffer kToolOffers[] = {
-    {200, PurchaseItem::SpoonPack, "6.99", 1200},
-    {350, PurchaseItem::HammerPack, "11.99", 2100},
-    {250, PurchaseItem::WindmillPack, "9.99", 1800},
-};
-constexpr int kToolsInPack = 7;
-
 int slotOfPack(int item) {
     return std::ranges::find(kToolOffers, item, &ToolOffer::packItem) - kToolOffers;
 }
@@ -38,19 +25,11 @@ int slotOfPack(int item) {
 std::optional<Purchase> packOf(int item) {
     const int slot = slotOfPack(item);
     if (slot == std::ssize(kToolOffers)) return std::nullopt;
-    Reward pack{.unlimitedSeconds = kHour};
+    Reward pack{.unlimitedSeconds = kPackUnlimitedSeconds};
     pack.tools[slot] = kToolsInPack;
     return Purchase{item, kToolOffers[slot].packCoins, [pack] { pack.grant(); }};
 }
 
-struct OutToolOffer {
-    int priceOfOne;
-    int priceOfThree;
-    int percentOff;
-};
-constexpr OutToolOffer kOutToolOffers[] = {{150, 400, 10}, {250, 630, 15}, {350, 850, 20}};
-
-constexpr int kVideoCoins = 30;
 constexpr float kVideoButtonY = 200;
 constexpr float kVideoShowSeconds = 2.2f;
 const ShowStyle kVideoShow{.raysHold = 2,
@@ -95,9 +74,9 @@ void PropLayer::setTools(int slot, std::function<void(int)> bought) {
 
     onTapUnlessBusy(m_panel->child<Button>("Button_2"), [this] { Close(); });
     onTapUnlessBusy(priceButton("Button_1", std::to_string(offer.priceOfOne)),
-                    [this, &offer] { buyOutTools(1, offer.priceOfOne); });
+                    [this, &offer] { buyOutTools(kSingleBoosters, offer.priceOfOne); });
     onTapUnlessBusy(priceButton("Button_3", std::to_string(offer.priceOfThree)),
-                    [this, &offer] { buyOutTools(3, offer.priceOfThree); });
+                    [this, &offer] { buyOutTools(kTripleBoosters, offer.priceOfThree); });
 }
 
 void PropLayer::openPanel(const std::string& file, const std::string& shownEvent) {
@@ -149,7 +128,8 @@ bool PropLayer::spend(int price, int booster, int count, const std::string& item
 }
 
 void PropLayer::buyTool() {
-    if (!spend(kToolOffers[m_slot].price, m_slot, 1, format("item%d", m_slot + 1))) return;
+    if (!spend(kToolOffers[m_slot].price, m_slot, kSingleBoosters, format("item%d", m_slot + 1)))
+        return;
     SDKUtil::getInstance()->addUserEvent("bonus", format("prop_buy_tool%d", m_slot + 1));
     Close();
 }
@@ -182,14 +162,14 @@ void PropLayer::getReward(int item, int) {
 }
 
 void PropLayer::videoResult() {
-    Reward{.coins = kVideoCoins}.grant();
+    Reward{.coins = kBoosterVideoCoins}.grant();
     SDKUtil::getInstance()->addUserEvent("bonus", "prop_ad_get");
-    SDKUtil::getInstance()->FireEarnCurrency("coin", kVideoCoins);
+    SDKUtil::getInstance()->FireEarnCurrency("coin", kBoosterVideoCoins);
 
     child("video_free")->setVisible(false);
-    m_coinBar->withhold(kVideoCoins, kVideoShowSeconds);
+    m_coinBar->withhold(kBoosterVideoCoins, kVideoShowSeconds);
     coverFor(this, 2.1f, kCoverOpacity);
-    showItem(this, {kCoinPicture, timesText(kVideoCoins)}, kVideoShow);
+    showItem(this, {kCoinPicture, timesText(kBoosterVideoCoins)}, kVideoShow);
 }
 
 void PropLayer::showShop() {

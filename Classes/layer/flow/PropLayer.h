@@ -3,6 +3,34 @@
 #pragma once
 
 #include "Classes/layer/widgets/Popup.h"
+#include "Classes/sdk/Placements.h"
+#include "Classes/utils/TimeRecorder.h"
+
+// The offers, by slot, as the popup's pictures show them. A price button's picture is named after
+// its price, and a pack holds as many of its booster and an unlimited hour besides its coins.
+struct ToolOffer {
+    int price;
+    int packItem;
+    const char* packPrice;
+    int packCoins;
+};
+inline constexpr ToolOffer kToolOffers[] = {
+    {200, PurchaseItem::SpoonPack, "6.99", 1200},
+    {350, PurchaseItem::HammerPack, "11.99", 2100},
+    {250, PurchaseItem::WindmillPack, "9.99", 1800},
+};
+inline constexpr int kToolsInPack = 7;
+inline constexpr int kPackUnlimitedSeconds = kSecondsPerHour;
+
+struct OutToolOffer {
+    int priceOfOne;
+    int priceOfThree;
+    int percentOff;
+};
+inline constexpr OutToolOffer kOutToolOffers[] = {{150, 400, 10}, {250, 630, 15}, {350, 850, 20}};
+inline constexpr int kSingleBoosters = 1, kTripleBoosters = 3;
+
+inline constexpr int kBoosterVideoCoins = 30;
 
 class CoinBar;
 

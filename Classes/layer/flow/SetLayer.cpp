@@ -1,6 +1,7 @@
 #include "Classes/layer/flow/SetLayer.h"
 
 #include "Classes/layer/flow/Attempt.h"
+#include "Classes/layer/store/Goods.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/GameScene.h"
@@ -29,8 +30,8 @@ struct Offer {
     Reward reward;
 };
 constexpr Offer kOffers[] = {
-    {"Button_7.99", PurchaseItem::SettingsNoAds, {.tools = {2, 2, 1}, .coins = 2000}},
-    {"Button_0.99", PurchaseItem::Coins1450, {.coins = 1450}},
+    {"Button_7.99", PurchaseItem::SettingsNoAds, kNoAdsBundle},
+    {"Button_0.99", PurchaseItem::Coins1450, kSettingsCoins},
 };
 
 const Offer* offerOf(int item) {

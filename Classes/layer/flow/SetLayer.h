@@ -3,6 +3,9 @@
 #pragma once
 
 #include "Classes/layer/widgets/Popup.h"
+#include "Classes/layer/widgets/Reward.h"
+
+inline constexpr Reward kSettingsCoins{.coins = 1450};  // as the smaller offer shows them
 
 namespace engine {
 class PageView;

@@ -9,9 +9,6 @@
 namespace {
 
 constexpr Frames kOpening{0, 30};
-constexpr int kCarrots = 2;
-constexpr int kUnlimitedMinutes = 15;
-constexpr int kCoins = 150;
 
 }  // namespace
 
@@ -43,14 +40,12 @@ void OffLineLayer::getReward(int multiplier) {
     SDKUtil::getInstance()->addUserEvent("bonus", "offline_ad_get");
     m_closeButton->run(fadeOut(0.8f));
 
-    const int carrots = kCarrots * multiplier;
-    const int minutes = kUnlimitedMinutes * multiplier;
-    const int coins = kCoins * multiplier;
+    const int carrots = kComebackCarrots * multiplier;
+    const Reward gift = kComebackGift.times(multiplier);
     DataManager::getInstance()->setLoBo(1, carrots);
-    tossGift({.unlimitedSeconds = minutes * kSecondsPerMinute, .coins = coins},
-             {{{kCarrotPicture, timesText(carrots)},
-               {kLifePicture, format("%d:00", minutes)},
-               {kCoinPicture, timesText(coins)}}});
+    tossGift(gift, {{{kCarrotPicture, timesText(carrots)},
+                     {kLifePicture, format("%d:00", gift.unlimitedSeconds / kSecondsPerMinute)},
+                     {kCoinPicture, timesText(gift.coins)}}});
     close();
 }
 

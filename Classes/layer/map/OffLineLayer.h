@@ -3,6 +3,11 @@
 #pragma once
 
 #include "Classes/layer/widgets/Popup.h"
+#include "Classes/layer/widgets/Reward.h"
+
+// As the popup's prizes show them, before a video doubles them.
+inline constexpr int kComebackCarrots = 2;
+inline constexpr Reward kComebackGift{.unlimitedSeconds = kHour / 4, .coins = 150};
 
 class OffLineLayer : public Popup {
 public:

@@ -16,12 +16,6 @@
 
 namespace {
 
-constexpr Reward kClaims[kEventClaims] = {
-    {.unlimitedSeconds = kHour / 2},
-    {.outTools = {1, 0, 0}, .unlimitedSeconds = kHour / 2, .coins = 50},
-    {.outTools = {1, 1, 0}, .unlimitedSeconds = kHour, .coins = 100},
-    {.tools = {1, 1, 1}, .coins = 200},
-};
 constexpr float kTipAnchors[kEventBoxes] = {0.5f, 0.5f, 0.81f};
 constexpr float kPercentPerBox = 33.3f;
 
@@ -151,7 +145,7 @@ void ChristmasLayer::GetReward(int multiplier) {
     const int claim = claimsTaken();
     cycle().getNum = claim + 1;
     // The free gift that begins a cycle is never doubled.
-    kClaims[claim].times(claim == 0 ? 1 : multiplier).handToMap();
+    kEventClaimRewards[claim].times(claim == 0 ? 1 : multiplier).handToMap();
     showBoxes();
     if (MainLayer* home = LevelScene::homePage()) home->updataChristmasbtn(false);
     close();

@@ -3,7 +3,6 @@
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/layer/widgets/Countdowns.h"
 #include "Classes/layer/widgets/MapEffects.h"
-#include "Classes/layer/widgets/Reward.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Global.h"
@@ -19,16 +18,7 @@ constexpr Frames kClosing{50, 70};
 constexpr float kClaimButtonDelay = 2;  // the video gets a head start
 constexpr const char* kNotYetMessage = "Time is not yet available......";
 
-constexpr Reward kSteps[] = {
-    {.coins = 20},
-    {.coins = 40},
-    {.outTools = {1, 0, 0}},
-    {.outTools = {1, 1, 0}},
-    {.outTools = {0, 0, 1}},
-    {.coins = 200},
-    {.tools = {0, 0, 1}, .outTools = {1, 1, 1}},
-};
-constexpr int kLastStep = std::ssize(kSteps) - 1;
+constexpr int kLastStep = std::ssize(kDailySteps) - 1;
 
 int secondsToWait() {
     const int elapsed = GlobalSchedule::getDailyPlayTimes(Global::getInstance()->dailyStamp);
@@ -139,7 +129,7 @@ void DailyLayer::getReward(int multiplier) {
     if (!std::exchange(claimable, false)) return;
     AudioUtils::playSound("music/daily_open.mp3");
     step = std::max(step, 0);
-    kSteps[step].times(multiplier).handToMap();
+    kDailySteps[step].times(multiplier).handToMap();
     recordClaim();
 
     m_time->setText(clockText(GlobalSchedule::kDailyRewardSeconds));

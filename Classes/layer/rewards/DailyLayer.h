@@ -3,6 +3,18 @@
 #pragma once
 
 #include "Classes/layer/widgets/Popup.h"
+#include "Classes/layer/widgets/Reward.h"
+
+// What each step gives, as its picture shows it.
+inline constexpr Reward kDailySteps[] = {
+    {.coins = 20},
+    {.coins = 40},
+    {.outTools = {1, 0, 0}},
+    {.outTools = {1, 1, 0}},
+    {.outTools = {0, 0, 1}},
+    {.coins = 200},
+    {.tools = {0, 0, 1}, .outTools = {1, 1, 1}},
+};
 
 class DailyLayer : public Popup {
 public:

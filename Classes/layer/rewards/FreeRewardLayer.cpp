@@ -13,19 +13,8 @@
 
 namespace {
 
-struct Gift {
-    const char* event;
-    Reward reward;
-};
-
-constexpr Gift kGifts[kFreeGiftsPerDay] = {
-    {"gift_freecoin_50", {.unlimitedSeconds = kHour / 4, .coins = 50}},
-    {"gift_video1", {.tools = {1, 0, 0}, .coins = 50}},
-    {"gift_video2", {.unlimitedSeconds = kHour / 2, .coins = 100}},
-    {"gift_video3", {.tools = {1, 0, 0}, .unlimitedSeconds = kHour, .coins = 150}},
-    {"gift_video4", {.tools = {1, 1, 0}, .unlimitedSeconds = kHour, .coins = 200}},
-    {"gift_video5", {.tools = {1, 1, 1}, .unlimitedSeconds = 2 * kHour, .coins = 300}},
-};
+constexpr const char* kGiftEvents[kFreeGiftsPerDay] = {
+    "gift_freecoin_50", "gift_video1", "gift_video2", "gift_video3", "gift_video4", "gift_video5"};
 constexpr float kTipAnchors[kFreeGiftsPerDay] = {0.69f, 0.63f, 0.57f, 0.51f, 0.45f, 0.39f};
 
 int& nextGift() {
@@ -101,8 +90,8 @@ void FreeRewardLayer::takeGift() {
     blockTouches();
     unschedule(&FreeRewardLayer::showRungs);
     const int gift = nextGift()++;
-    kGifts[gift].reward.handToMap();
-    SDKUtil::getInstance()->FirebaselogEvent("Free_Christmas_GIft", kGifts[gift].event, "1");
+    kFreeGifts[gift].handToMap();
+    SDKUtil::getInstance()->FirebaselogEvent("Free_Christmas_GIft", kGiftEvents[gift], "1");
 
     rung(gift)->child("Button_claim")->run(shrinkTo(0.4f, 0));
     run(sequence(delay(0.4f), call([this, gift] { showTaken(gift); }), delay(0.2f),

@@ -9,7 +9,6 @@ namespace {
 
 constexpr Frames kOpening{0, 35};
 constexpr Frames kClosing{50, 70};
-constexpr Reward kReward{.outTools = {1, 1, 0}, .coins = 200};
 constexpr float kSecondsToReward = 0.2f;
 
 }  // namespace
@@ -28,8 +27,8 @@ void TupLayer::visitPage() {
     m_given = LevelScene::rewarding = true;
     key::pageLiked.set(true);
     key::likeRewardTaken.set(true);
-    kReward.grantItems();
-    kReward.flyInAfter(kSecondsToReward);
+    kLikeGift.grantItems();
+    kLikeGift.flyInAfter(kSecondsToReward);
 
     blockTouches();
     SDKUtil::getInstance()->gotoFB();

@@ -2,6 +2,10 @@
 #pragma once
 
 #include "Classes/layer/widgets/Popup.h"
+#include "Classes/layer/widgets/Reward.h"
+
+// As the popup's prizes show it.
+inline constexpr Reward kLikeGift{.outTools = {1, 1, 0}, .coins = 200};
 
 class TupLayer : public Popup {
 public:

@@ -3,6 +3,10 @@
 #pragma once
 
 #include "Classes/layer/widgets/Popup.h"
+#include "Classes/layer/widgets/Reward.h"
+
+// What the first start of the new version gives, as the invitation promises it.
+inline constexpr Reward kUpdateGift{.unlimitedSeconds = kHour / 2};
 
 class UpdateGift : public Popup {
 public:

@@ -15,15 +15,7 @@ constexpr Frames kClosing{60, 80};
 constexpr Vec2 kBubbleTail{0.73f, 0};
 constexpr Vec2 kBubbleOffset{0, 30};
 
-// In the order of the day's videos.
-constexpr Reward kRewards[] = {
-    {.coins = 15},
-    {.outTools = {1, 0, 0}, .coins = 15},
-    {.coins = 15},
-    {.coins = 15},
-    {.outTools = {0, 1, 0}, .unlimitedSeconds = kHour / 2, .coins = 35},
-};
-constexpr int kVideosADay = std::size(kRewards);
+constexpr int kVideosADay = std::size(kVideoRewards);
 
 int videosWatched() {
     return kVideosADay - LevelScene::m_videoNum;
@@ -102,7 +94,7 @@ void WatchVideo::watch(const Node* button) {
 
 void WatchVideo::videoResult() {
     if (LevelScene::m_videoNum <= 0 || std::exchange(rewarded, true)) return;
-    kRewards[videosWatched()].handToMap();
+    kVideoRewards[videosWatched()].handToMap();
     key::mapVideosLeft.set(--LevelScene::m_videoNum);
     SDKUtil::getInstance()->addUserEvent("bonus", "free_coin_ad_get");
     AudioUtils::playSound("music/get_coin.mp3");

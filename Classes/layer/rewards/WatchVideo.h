@@ -3,6 +3,16 @@
 #pragma once
 
 #include "Classes/layer/widgets/Popup.h"
+#include "Classes/layer/widgets/Reward.h"
+
+// In the order of the day's videos, as the steps under the bar and the gifts' bubbles show them.
+inline constexpr Reward kVideoRewards[] = {
+    {.coins = 15},
+    {.outTools = {1, 0, 0}, .coins = 15},
+    {.coins = 15},
+    {.coins = 15},
+    {.outTools = {0, 1, 0}, .unlimitedSeconds = kHour / 2, .coins = 35},
+};
 
 class WatchVideo : public Popup {
 public:

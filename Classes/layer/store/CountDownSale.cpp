@@ -6,17 +6,6 @@
 
 namespace {
 
-// By `LevelScene::sale_index`.
-constexpr Sale kSales[kOfferSeconds.size()] = {
-    {"csb/hot_sale.csb", PurchaseItem::HotSale, Reward{.tools = {1, 1, 1}, .coins = 500},
-     key::hotOfferBought, "hot_buy_success"},
-    {"csb/noad_sale.csb", PurchaseItem::NoAdSale, Reward{.coins = 5000}, key::noAdOfferBought,
-     "noad_buy_success"},
-    {"csb/limited_sale.csb", PurchaseItem::LimitedSale,
-     Reward{.tools = {1, 1, 1}, .outTools = {1, 1, 1}, .coins = 2000}, key::limitedOfferBought,
-     "limited_buy_success"},
-};
-
 void showNextOffer(MainLayer& home) {
     home.initTime();
     if (key::hotOfferBought.get() && key::noAdOfferBought.get() && key::limitedOfferBought.get()) {
@@ -28,13 +17,13 @@ void showNextOffer(MainLayer& home) {
 
 bool CountDownSale::init() {
     m_index = LevelScene::sale_index;
-    if (m_index < 0 || m_index >= std::ssize(kSales) || !BaseLayer::init()) return false;
+    if (m_index < 0 || m_index >= std::ssize(kTimedOffers) || !BaseLayer::init()) return false;
     initUi();
     return true;
 }
 
 void CountDownSale::initUi() {
-    open(kSales[m_index], showNextOffer);
+    open(kTimedOffers[m_index], showNextOffer);
     m_clock = m_root->child("bg/time");
     if (kOfferSeconds[m_index] <= LevelScene::inittime) return m_clock->setVisible(false);
     updata();

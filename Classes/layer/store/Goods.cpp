@@ -7,7 +7,6 @@
 #include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/StoreKeys.h"
-#include "engine/storage/Document.h"
 
 namespace {
 
@@ -43,7 +42,11 @@ Reward readBundle(const std::string& name) {
         reportMissing(format("%s/%s", kBundleFile, name.c_str()));
         return {};
     }
-    const auto amount = [&](std::string_view kind) { return std::max(entry->getInt(kind), 0); };
+    return rewardIn(*entry);
+}
+
+Reward rewardIn(const Document& entry) {
+    const auto amount = [&](std::string_view kind) { return std::max(entry.getInt(kind), 0); };
     return {.tools = {amount("r_tool1"), amount("r_tool2"), amount("r_tool3")},
             .outTools = {amount("r_out_tool1"), amount("r_out_tool2"), amount("r_out_tool3")},
             .unlimitedSeconds = amount("r_lifetime"),

@@ -5,9 +5,16 @@
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/MyUtils.h"
+#include "engine/storage/Document.h"
+
+// The settings' bundle that ends the ads, and the no-ads offer's, as both show it.
+inline constexpr Reward kNoAdsBundle{.tools = {2, 2, 1}, .coins = 2000};
 
 // The entry of that name in "renwu.xml". One that is missing is logged and holds nothing.
 Reward readBundle(const std::string& name);
+// An entry in the form of "renwu.xml": "r_coin", "r_lifetime", "r_tool1" and "r_out_tool1" to 3.
+// Whatever is missing or below zero holds nothing.
+Reward rewardIn(const engine::Document& entry);
 
 // Has the five coin rows in `rows` sell their packs, with `bought` as the buyer's callback.
 void sellCoinPacks(Node* buyer, Node* rows, MyUtils::Feedback feedback,

@@ -4,6 +4,7 @@
 
 #include "Classes/layer/widgets/Popup.h"
 #include "Classes/layer/widgets/Reward.h"
+#include "Classes/sdk/Placements.h"
 #include "Classes/utils/StoreKeys.h"
 
 class MainLayer;

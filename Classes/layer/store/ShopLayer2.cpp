@@ -12,7 +12,6 @@ namespace {
 
 constexpr Frames kOpening{0, 45};
 constexpr Frames kClosing{100, 115};
-constexpr int kVideoCoins = 30;
 constexpr int kCoinZ = 21;
 
 }  // namespace
@@ -53,13 +52,13 @@ void ShopLayer2::buySuccess(int item, int) {
 }
 
 void ShopLayer2::videoResult() {
-    Reward{.coins = kVideoCoins}.grant();
+    Reward{.coins = kCoinShopVideoCoins}.grant();
     SDKUtil::getInstance()->addUserEvent("bonus", "shop_ad_get");
     AudioUtils::playSound("music/get_prop.mp3");
 
     const Vec2 centre = windowSize().centre();
     flashRays(this, centre, 0.8f);
-    Sprite* coin = add(createItem({kCoinPicture, timesText(kVideoCoins)}), kCoinZ, centre);
+    Sprite* coin = add(createItem({kCoinPicture, timesText(kCoinShopVideoCoins)}), kCoinZ, centre);
     coin->setScale(0.4f);
     coin->run(sequence(scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(1.1f),
                        call([this] { burstCoins(this, [] { LevelScene::rewarding = false; }); }),

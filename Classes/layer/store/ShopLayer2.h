@@ -4,6 +4,8 @@
 
 #include "Classes/layer/widgets/Popup.h"
 
+inline constexpr int kCoinShopVideoCoins = 30;  // as the video's row shows them
+
 class ShopLayer2 : public Popup {
 public:
     static ShopLayer2* create() { return make<ShopLayer2>(); }

@@ -1,38 +1,29 @@
+#include "Classes/layer/rewards/DailyLayer.h"
 #include "engine/core/Clock.h"
 #include "tests/support/RewardsTest.h"
 
 namespace {
 
 constexpr int kWaitSeconds = 8 * kSecondsPerHour;
+constexpr int kDays = std::size(kDailySteps);
 
 class DailyLayerTest : public RewardsTest {
 protected:
     // Round the ladder and on to its first step again.
     void climb(int multiplier, const std::function<void()>& claim) {
-        const Reward steps[] = {
-            {.coins = 20},
-            {.coins = 40},
-            {.outTools = {1, 0, 0}},
-            {.outTools = {1, 1, 0}},
-            {.outTools = {0, 0, 1}},
-            {.coins = 200},
-            {.tools = {0, 0, 1}, .outTools = {1, 1, 1}},
-            {.coins = 20},
-        };
         enterBareMap(7);
-        int day = 0;
-        for (const Reward& step : steps) {
-            Holdings expected = holdingsOf(step);
+        for (int day = 0; day <= kDays; ++day) {
+            Holdings expected = holdingsOf(kDailySteps[day % kDays]);
             SCOPED_TRACE(day);
             for (int& amount : expected) amount *= multiplier;
             const Holdings before = stored();
             press("Button_daily");
-            EXPECT_EQ(isShown("gou1"), day % 7 > 0);
+            EXPECT_EQ(isShown("gou1"), day % kDays > 0);
             claim();
             EXPECT_EQ(gainSince(before), expected);
             expectMapAtRest();
             EXPECT_EQ(gainSince(before), expected);
-            EXPECT_EQ(key::dailyRewardStep.get(), day++ % 7 + 1);
+            EXPECT_EQ(key::dailyRewardStep.get(), day % kDays + 1);
             wallClock::advance(kWaitSeconds);
         }
     }
@@ -70,7 +61,7 @@ TEST_F(DailyLayerTest, TheNextStepComesAfterEightHoursWhileThePopupIsOpen) {
     game.answerVideo(0);
     game.tap("Button_x");
     expectMapAtRest();
-    EXPECT_EQ(stored(), holdingsOf({.coins = 40}));
+    EXPECT_EQ(stored(), holdingsOf(kDailySteps[0].times(2)));
     EXPECT_EQ(key::dailyRewardStep.get(), 1);
 }
 
@@ -82,8 +73,8 @@ TEST_F(DailyLayerTest, AVideoThatEndsAfterThePlainClaimGivesNothingMore) {
     game.tap("Button_get");
     game.answerVideo(1);
     enterBareMap();  // before the coins have flown in
-    EXPECT_EQ(saved("_money"), 20);
-    EXPECT_EQ(stored(), holdingsOf({.coins = 20}));
+    EXPECT_EQ(saved("_money"), kDailySteps[0].coins);
+    EXPECT_EQ(stored(), holdingsOf(kDailySteps[0]));
 }
 
 TEST_F(DailyLayerTest, TheLevelThatWaitsBehindItOffersTheBoostersJustClaimed) {

@@ -44,13 +44,10 @@ TEST_F(LevelRewardTest, SevenKindsAreAllGrantedAndUnclaimedCoinsWaitForTheNextMa
 using WatchVideoTest = StoreTest;
 
 TEST_F(WatchVideoTest, EachOfTheDaysFiveVideosPaysOnceAndTheNextDayBringsFiveMore) {
-    constexpr Reward kTotals[] = {{.coins = 15},
-                                  {{}, {1, 0, 0}, 0, 30},
-                                  {{}, {1, 0, 0}, 0, 45},
-                                  {{}, {1, 0, 0}, 0, 60},
-                                  {{}, {1, 1, 0}, 1800, 95}};
     enterMap();
-    for (const Reward& total : kTotals) {
+    Holdings total{};
+    for (const Reward& video : kVideoRewards) {
+        std::ranges::transform(total, holdingsOf(video), total.begin(), std::plus());
         const Holdings before = stored();
         press("Button_video");
         game.tap("Button_1");
@@ -59,9 +56,9 @@ TEST_F(WatchVideoTest, EachOfTheDaysFiveVideosPaysOnceAndTheNextDayBringsFiveMor
         game.tap("Button_1");
         game.answerVideo(1);
         game.answerVideo(1);
-        EXPECT_EQ(stored(), holdingsOf(total));
+        EXPECT_EQ(stored(), total);
         game.wait(4);
-        EXPECT_EQ(saved("_money"), total.coins);
+        EXPECT_EQ(saved("_money"), total.back());
     }
     EXPECT_THAT(hostCalls(), Contains("showVideo(Video_Coin)"));
     EXPECT_FALSE(isShown("Button_video"));
@@ -73,7 +70,7 @@ TEST_F(WatchVideoTest, EachOfTheDaysFiveVideosPaysOnceAndTheNextDayBringsFiveMor
     press("Button_2");
     game.away(24 * kHour);
     show<WatchVideo>();
-    EXPECT_EQ(key::mapVideosLeft.get(), 5);
+    EXPECT_EQ(key::mapVideosLeft.get(), std::ssize(kVideoRewards));
 }
 
 TEST_F(WatchVideoTest, OnlyAClosedGiftTellsWhatItHolds) {

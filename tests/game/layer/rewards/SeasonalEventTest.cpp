@@ -1,4 +1,5 @@
 #include "Classes/layer/rewards/FreeRewardLayer.h"
+#include "Classes/layer/rewards/SeasonalEvent.h"
 #include "Classes/utils/DataManager.h"
 #include "engine/core/Clock.h"
 #include "tests/support/RewardsTest.h"
@@ -23,12 +24,8 @@ protected:
     // With every box due at once, so that a second claim would not go unnoticed.
     void claimBoxes(int multiplier, const std::function<void()>& claim) {
         setCycle(50, 1);
-        int claims = 1;
-        for (Holdings expected :
-             {holdingsOf({.outTools = {1, 0, 0}, .unlimitedSeconds = 1800, .coins = 50}),
-              holdingsOf({.outTools = {1, 1, 0}, .unlimitedSeconds = 3600, .coins = 100}),
-              holdingsOf({.tools = {1, 1, 1}, .coins = 200})}) {
-            for (int& amount : expected) amount *= multiplier;
+        for (int claims = 1; claims < kEventClaims;) {
+            const Holdings expected = holdingsOf(kEventClaimRewards[claims].times(multiplier));
             const Holdings before = stored();
             press("Button_christmas");
             EXPECT_EQ(isShown("barbg/Button_1"), claims == 1);
@@ -46,7 +43,7 @@ TEST_F(SeasonalEventTest, TheStartIsAGiftAndThenLeadsToTheNextLevel) {
     press("Button_christmas");
     tapThrice("Button_start");
     expectMapAtRest();
-    EXPECT_EQ(stored(), holdingsOf({.unlimitedSeconds = 1800}));
+    EXPECT_EQ(stored(), holdingsOf(kEventClaimRewards[0]));
 
     setCycle(49, 3);
     press("Button_christmas");
@@ -84,15 +81,7 @@ TEST_F(SeasonalEventTest, TheEndOfACycleClosesItsPopupAndTheNextStartsAfresh) {
 }
 
 TEST_F(SeasonalEventTest, TheFreeGiftsComeInOrderAndOnceEach) {
-    const Reward gifts[] = {
-        {.unlimitedSeconds = 900, .coins = 50},
-        {.tools = {1, 0, 0}, .coins = 50},
-        {.unlimitedSeconds = 1800, .coins = 100},
-        {.tools = {1, 0, 0}, .unlimitedSeconds = 3600, .coins = 150},
-        {.tools = {1, 1, 0}, .unlimitedSeconds = 3600, .coins = 200},
-        {.tools = {1, 1, 1}, .unlimitedSeconds = 7200, .coins = 300},
-    };
-    for (int gift = 0; gift < std::ssize(gifts); ++gift) {
+    for (int gift = 0; gift < kFreeGiftsPerDay; ++gift) {
         SCOPED_TRACE(gift);
         const Holdings before = stored();
         const std::string button = format("ban%d/Button_claim", gift + 1);
@@ -109,7 +98,7 @@ TEST_F(SeasonalEventTest, TheFreeGiftsComeInOrderAndOnceEach) {
             EXPECT_EQ(stored(), before);
             watchVideo(button);
         }
-        EXPECT_EQ(gainSince(before), holdingsOf(gifts[gift]));
+        EXPECT_EQ(gainSince(before), holdingsOf(kFreeGifts[gift]));
         EXPECT_EQ(saved("_freerewardindex"), gift + 1);
         expectMapAtRest();
     }
