@@ -1,6 +1,8 @@
 // The monkey has to notice what it is there to find.
 #include "tools/drive/Monkey.h"
 
+#include "Classes/layer/store/ShopLayer2.h"
+#include "Classes/utils/Motions.h"
 #include "Classes/utils/MyUtils.h"
 #include "engine/core/Scheduler.h"
 #include "tests/support/MapTest.h"
@@ -30,6 +32,22 @@ TEST_F(MonkeyTest, ALevelUnderACoverThatStaysIsStuck) {
     drive::openLevel(game, 5);
     stage().scene()->add(MyUtils::touchCover(), 10'000);
     EXPECT_TRUE(play(400).stuck);
+}
+
+// The search begins on a shop that takes no touch for its first minute. From then on its close
+// button works, but not while the free video's loading covers the screen, which here lasts as it
+// does when the host is slow to answer.
+TEST_F(MonkeyTest, ACoinShopThatCanBeClosedIsNoDeadEnd) {
+    constexpr float kDeafSeconds = 68;  // outlasts any calm before a search, but not a search
+    constexpr float kLoadingSeconds = 2;
+    launchAt(5);
+    drive::openLevel(game, 5);
+    auto* shop = openPopup(liveScene(), ShopLayer2::create(), PopupTag::CoinShop);
+    removeAfter(kDeafSeconds, shop->add(MyUtils::touchCover(), 10'000));
+    MyUtils::onTap(dynamic_cast<Button*>(drive::findShown("freead/Button_free")), [] {
+        removeAfter(kLoadingSeconds, stage().scene()->add(MyUtils::touchCover(), 10'000));
+    });
+    EXPECT_FALSE(play(400).stuck);
 }
 
 TEST_F(MonkeyTest, ACountOutOfRangeIsNamed) {

@@ -1,5 +1,7 @@
 #include "tools/drive/Monkey.h"
 
+#include <ranges>
+
 #include "Classes/game/MoveChooser.h"
 #include "Classes/layer/BaseLayer.h"
 #include "Classes/utils/UIManager.h"
@@ -95,10 +97,16 @@ void Monkey::searchForWayOn() {
         ways.try_emplace(button->parent()->name() + "/" + button->name(),
                          [this, spot = button->boxInWindow().centre()] { m_game.tap(spot); });
     }
-    const auto tries = [&](const auto& way) { return m_timesTried[screen + way.first]; };
-    const auto& [name, take] = *std::ranges::min_element(ways, {}, tries);
+    // Ties go by the dice: in a fixed order, a way that covers the screen for a moment, such as a
+    // video's loading, would spoil the same next way every round.
+    const auto tries = [&](const std::string& way) { return m_timesTried[screen + way]; };
+    const int fewest = std::ranges::min(ways | std::views::keys | std::views::transform(tries));
+    std::vector<std::string> leastTried;
+    std::ranges::copy_if(ways | std::views::keys, std::back_inserter(leastTried),
+                         [&](const std::string& way) { return tries(way) == fewest; });
+    const std::string name = m_dice.oneOf(leastTried);
     if (m_timesTried[screen + name]++ == 0) m_noveltyAt = m_game.secondsRun();
-    take();
+    ways[name]();
     pause(m_dice.between(0, 2 * kSearchPause));
     m_report.stuck = m_game.secondsRun() - m_noveltyAt >= kSecondsUntilStuck;
 }
