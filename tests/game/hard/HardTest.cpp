@@ -1,3 +1,4 @@
+#include "Classes/hard/HardRewards.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/FlowTest.h"
@@ -43,7 +44,8 @@ TEST_F(HardTest, AStageIsWonAndBothItsRewardsAreClaimedOnce) {
 
     key::life.set(2);
     tapReward(1, "Button_nol");
-    EXPECT_EQ(saved("_money"), 30 + 50);
+    const int free = mainPrize(Column::Free, 0).amount, paid = mainPrize(Column::Paid, 0).amount;
+    EXPECT_EQ(saved("_money"), 30 + free);
     EXPECT_EQ(key::life.get(), 5);
     ASSERT_TRUE(becomesUsable());
     tapReward(1, "Button_nol");
@@ -55,13 +57,13 @@ TEST_F(HardTest, AStageIsWonAndBothItsRewardsAreClaimedOnce) {
     game.answerPurchase(1, PurchaseItem::HardPass);
     EXPECT_TRUE(isShown("claim_2"));
     tapReward(1, "Button_vip");
-    EXPECT_EQ(saved("_money"), 30 + 50 + 80);
+    EXPECT_EQ(saved("_money"), 30 + free + paid);
     EXPECT_EQ(savedText("_hatlist")[1], '1');
 
     enterHardTrack();
     EXPECT_FALSE(isShown("Button_pay"));
     for (const char* button : {"Button_nol", "Button_vip"}) tapReward(1, button);
-    EXPECT_EQ(saved("_money"), 30 + 50 + 80);
+    EXPECT_EQ(saved("_money"), 30 + free + paid);
 }
 
 TEST_F(HardTest, TheLastStageDoubledByAVideoEndsTheTrack) {

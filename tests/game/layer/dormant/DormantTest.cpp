@@ -6,6 +6,7 @@
 #include "Classes/layer/dormant/PreregistrantLayer.h"
 #include "Classes/layer/dormant/SkinLayer.h"
 #include "Classes/layer/dormant/TreeLayer.h"
+#include "Classes/layer/store/Goods.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/PropSystem.h"
 #include "tests/support/MapTest.h"
@@ -53,8 +54,8 @@ TEST_F(DormantTest, TheNoAdsBundleIsStoredAtOnceAndItsOpenerComesBack) {
 
     game.tap("Button_3");
     game.answerPurchase(1, PurchaseItem::SettingsNoAds);
-    EXPECT_EQ(saved("_money"), 2000);
-    EXPECT_THAT(tools(), ElementsAre(2, 2, 1));
+    EXPECT_EQ(saved("_money"), kNoAdsBundle.coins);
+    EXPECT_EQ(tools(), kNoAdsBundle.tools);
     EXPECT_TRUE(key::noAds.get());
     game.wait(5.5);
     EXPECT_THAT(popups(), ElementsAre("NoadLayer"));
@@ -67,7 +68,7 @@ TEST_F(DormantTest, TheSmallPackLeavesTheAdsOn) {
     game.tap("Button_2");
     game.answerPurchase(1, PurchaseItem::Coins250);
     expectMapFreeAfter(2);
-    EXPECT_EQ(saved("_money"), 25);
+    EXPECT_EQ(saved("_money"), kNoAdsHandful.coins);
     EXPECT_FALSE(key::noAds.get());
 }
 
@@ -114,9 +115,9 @@ TEST_F(DormantTest, ThePreregistrationGiftIsGivenOnce) {
     game.tap("Button_claim");
     game.tap("Button_claim");
     EXPECT_FALSE(key::preregistrationGiftDue.get());
-    EXPECT_THAT(tools(), ElementsAre(1, 1, 0));
+    EXPECT_EQ(tools(), kSignUpGift.tools);
     expectMapFreeAfter(3);
-    EXPECT_EQ(saved("_money"), 150);
+    EXPECT_EQ(saved("_money"), kSignUpGift.coins);
 }
 
 TEST_F(DormantTest, TheHatOfferSellsNothing) {

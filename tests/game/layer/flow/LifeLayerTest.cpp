@@ -25,9 +25,10 @@ TEST_F(LifeLayerTest, FiveLivesAreStoredAtOnceAndThoseHeldBecomeSpares) {
     game.tap("Button_1");
     EXPECT_EQ(key::life.get(), 5);
     EXPECT_EQ(savedText("_lifelist"), "111");
-    EXPECT_EQ(saved("_money"), 400);
-    EXPECT_THAT(hostCalls(),
-                Contains("FirebaselogEvent(spend_virtual_currency, item_life, coin, 300)"));
+    EXPECT_EQ(saved("_money"), 700 - kLivesPackPrice);
+    EXPECT_THAT(hostCalls(), Contains(format("FirebaselogEvent(spend_virtual_currency, item_life, "
+                                             "coin, %d)",
+                                             kLivesPackPrice)));
     game.wait(3.2);
     EXPECT_THAT(popups(), Not(Contains("LifeLayer")));
 }
@@ -35,9 +36,9 @@ TEST_F(LifeLayerTest, FiveLivesAreStoredAtOnceAndThoseHeldBecomeSpares) {
 TEST_F(LifeLayerTest, AnHourIsBoughtOnceHoweverOftenItIsTapped) {
     open(4, 1000);
     while (drive::findShown<LifeLayer>()) game.tap("Button_2");
-    EXPECT_EQ(saved("_money"), 650);
+    EXPECT_EQ(saved("_money"), 1000 - kEndlessLivesPrice);
     EXPECT_FALSE(LifeSystem::getInstance()->isTimeOne);
-    EXPECT_EQ(key::unlimitedSeconds.get(), 3600);
+    EXPECT_EQ(key::unlimitedSeconds.get(), kEndlessLivesSeconds);
 }
 
 TEST_F(LifeLayerTest, FullLivesRefuseEveryOfferWithOneMessage) {
@@ -49,7 +50,7 @@ TEST_F(LifeLayerTest, FullLivesRefuseEveryOfferWithOneMessage) {
 }
 
 TEST_F(LifeLayerTest, TooFewCoinsBringTheShopInItsPlace) {
-    open(0, 299);
+    open(0, kLivesPackPrice - 1);
     game.tap("Button_1");
     EXPECT_THAT(popups(), Contains("ShopLayer2"));
     EXPECT_THAT(popups(), Not(Contains("LifeLayer")));

@@ -17,8 +17,8 @@ protected:
 
 TEST_F(PropLayerTest, ABoosterCostsItsPriceAndOneCoinLessBringsTheShop) {
     enterLevel(30);
-    for (auto [slot, price] : {std::pair{0, 200}, {1, 350}, {2, 250}}) {
-        PropSystem::getInstance()->money = price;
+    for (int slot = 0; slot < std::ssize(kToolOffers); ++slot) {
+        PropSystem::getInstance()->money = kToolOffers[slot].price;
         offer(slot);
         hammer("Button_1", 0.2);
         game.wait(1);
@@ -26,11 +26,12 @@ TEST_F(PropLayerTest, ABoosterCostsItsPriceAndOneCoinLessBringsTheShop) {
         EXPECT_EQ(saved(format("_tool%d", slot + 1)), 1);
         EXPECT_THAT(popups(), IsEmpty());
     }
-    PropSystem::getInstance()->money = 349;
+    const int tooFew = kToolOffers[1].price - 1;
+    PropSystem::getInstance()->money = tooFew;
     offer(1);
     game.tap("Button_1");
     EXPECT_THAT(popups(), ElementsAre("ShopLayer2"));
-    EXPECT_EQ(PropSystem::getInstance()->money, 349);
+    EXPECT_EQ(PropSystem::getInstance()->money, tooFew);
 }
 
 TEST_F(PropLayerTest, APackIsStoredBeforeItsShowAndAlsoWhenThePopupIsGone) {
@@ -38,8 +39,8 @@ TEST_F(PropLayerTest, APackIsStoredBeforeItsShowAndAlsoWhenThePopupIsGone) {
     offer(1);
     game.tap("Button_3");
     game.answerPurchase(1, PurchaseItem::HammerPack);
-    EXPECT_EQ(saved("_money"), 2100);
-    EXPECT_EQ(saved("_tool2"), 7);
+    EXPECT_EQ(saved("_money"), kToolOffers[1].packCoins);
+    EXPECT_EQ(saved("_tool2"), kToolsInPack);
     game.wait(5);
     EXPECT_THAT(popups(), IsEmpty());
     EXPECT_FALSE(LevelScene::rewarding);
@@ -48,9 +49,9 @@ TEST_F(PropLayerTest, APackIsStoredBeforeItsShowAndAlsoWhenThePopupIsGone) {
     game.tap("Button_3");
     popup->remove();
     game.answerPurchase(1, PurchaseItem::SpoonPack);
-    EXPECT_EQ(saved("_money"), 2100 + 1200);
-    EXPECT_EQ(saved("_tool1"), 7);
-    EXPECT_EQ(key::unlimitedSeconds.get(), 7200);
+    EXPECT_EQ(saved("_money"), kToolOffers[1].packCoins + kToolOffers[0].packCoins);
+    EXPECT_EQ(saved("_tool1"), kToolsInPack);
+    EXPECT_EQ(key::unlimitedSeconds.get(), 2 * kPackUnlimitedSeconds);
 }
 
 TEST_F(PropLayerTest, ThePackThatWasPaidForIsTheOneThatIsGiven) {
@@ -60,9 +61,9 @@ TEST_F(PropLayerTest, ThePackThatWasPaidForIsTheOneThatIsGiven) {
     game.answerPurchase(1, PurchaseItem::PigBank);
     EXPECT_FALSE(LevelScene::rewarding);
     game.answerPurchase(1, PurchaseItem::WindmillPack);
-    EXPECT_EQ(saved("_money"), 1800);
+    EXPECT_EQ(saved("_money"), kToolOffers[2].packCoins);
     EXPECT_EQ(saved("_tool1"), 0);
-    EXPECT_EQ(saved("_tool3"), 7);
+    EXPECT_EQ(saved("_tool3"), kToolsInPack);
     EXPECT_TRUE(LevelScene::rewarding);
 }
 
@@ -71,11 +72,12 @@ TEST_F(PropLayerTest, VideoCoinsAreStoredAtOnceButCountedAfterTheirShow) {
     offer(0);
     game.tap("video_free/Button_2");
     game.answerVideo(1);
-    EXPECT_EQ(saved("_money"), 130);
+    const int coins = 100 + kBoosterVideoCoins;
+    EXPECT_EQ(saved("_money"), coins);
     game.wait(2);
     EXPECT_THAT(texts(), Contains("100"));
     game.wait(1);
-    EXPECT_THAT(texts(), Contains("130"));
+    EXPECT_THAT(texts(), Contains(std::to_string(coins)));
     EXPECT_THAT(popups(), ElementsAre("PropLayer"));
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/layer/flow/SetLayer.h"
 
+#include "Classes/layer/store/Goods.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/LifeSystem.h"
 #include "tests/support/FlowTest.h"
@@ -99,8 +100,8 @@ TEST_F(SetLayerTest, TheBundleIsStoredBeforeItsShowAndEndsTheOffers) {
     show<SetLayer>();
     choose("Button_7.99");
     game.answerPurchase(1, PurchaseItem::SettingsNoAds);
-    EXPECT_EQ(saved("_money"), 2000);
-    EXPECT_EQ(saved("_tool2"), 2);
+    EXPECT_EQ(saved("_money"), kNoAdsBundle.coins);
+    EXPECT_EQ(saved("_tool2"), kNoAdsBundle.tools[1]);
     game.wait(6.5);
     EXPECT_THAT(popups(), IsEmpty());
     show<SetLayer>();
@@ -114,7 +115,7 @@ TEST_F(SetLayerTest, APurchaseThatArrivesWhileClosingIsKeptAndLeavesNothingBusy)
     game.tap("Button_5");
     game.answerPurchase(1, PurchaseItem::Coins1450);
     game.wait(1);
-    EXPECT_EQ(saved("_money"), 1450);
+    EXPECT_EQ(saved("_money"), kSettingsCoins.coins);
     EXPECT_TRUE(key::noAds.get());
     EXPECT_FALSE(LevelScene::rewarding);
 }

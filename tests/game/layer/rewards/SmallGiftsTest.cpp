@@ -1,4 +1,5 @@
 // The comeback gift, the invitation to update, and the reward for a like.
+#include "Classes/layer/map/OffLineLayer.h"
 #include "Classes/layer/rewards/TupLayer.h"
 #include "Classes/utils/PropSystem.h"
 #include "tests/support/MapTest.h"
@@ -24,11 +25,11 @@ TEST_F(SmallGiftsTest, TheComebackGiftSurvivesLeavingTheMapAtOnce) {
     comeBack();
     EXPECT_FALSE(isShown("Button_x"));
     game.tap("Button_free");
-    EXPECT_EQ(saved("_lobo"), 2);
-    EXPECT_EQ(key::unlimitedSeconds.get(), 900);
+    EXPECT_EQ(saved("_lobo"), kComebackCarrots);
+    EXPECT_EQ(key::unlimitedSeconds.get(), kComebackGift.unlimitedSeconds);
     enterMap();
     game.wait(3);
-    EXPECT_EQ(saved("_money"), 150);
+    EXPECT_EQ(saved("_money"), kComebackGift.coins);
     EXPECT_THAT(popups(), Not(Contains("OffLineLayer")));
 }
 
@@ -39,7 +40,7 @@ TEST_F(SmallGiftsTest, ALateVideoAddsNothingToAGiftTakenAsItWas) {
     game.tap("Button_free");
     game.answerVideo(1);
     game.wait(3);
-    EXPECT_EQ(saved("_money"), 150);
+    EXPECT_EQ(saved("_money"), kComebackGift.coins);
 }
 
 TEST_F(SmallGiftsTest, TheUpdateButtonOpensTheStoreOnceAndHandsOverToTheNextPopup) {
@@ -62,15 +63,15 @@ TEST_F(SmallGiftsTest, ALikeIsStoredAtTheTapAndKeepsTheMapBusyUntilItsCoinsLand)
     PropSystem& props = *PropSystem::getInstance();
     props.outTool1 = props.outTool2 = props.outTool3 = 0;
     game.tap("Button_ok");
-    EXPECT_THAT((std::array{props.outTool1, props.outTool2, props.outTool3}), ElementsAre(1, 1, 0));
+    EXPECT_EQ((std::array{props.outTool1, props.outTool2, props.outTool3}), kLikeGift.outTools);
     EXPECT_TRUE(key::pageLiked.get());
-    EXPECT_EQ(key::owedCoins.get(), 200);
+    EXPECT_EQ(key::owedCoins.get(), kLikeGift.coins);
     game.wait(1);
     EXPECT_THAT(popups(), IsEmpty());
     EXPECT_TRUE(LevelScene::rewarding);
     game.wait(3);
     EXPECT_FALSE(LevelScene::rewarding);
-    EXPECT_EQ(saved("_money"), 200);
+    EXPECT_EQ(saved("_money"), kLikeGift.coins);
 }
 
 TEST_F(SmallGiftsTest, ClosingTheLikePageGivesNothing) {

@@ -6,6 +6,9 @@
 #include "Classes/layer/flow/PlayLayer.h"
 #include "Classes/layer/flow/PropLayer.h"
 #include "Classes/layer/map/OffLineLayer.h"
+#include "Classes/layer/rewards/DailyLayer.h"
+#include "Classes/layer/rewards/SeasonalEvent.h"
+#include "Classes/layer/rewards/WatchVideo.h"
 #include "Classes/layer/store/ShopLayer2.h"
 #include "Classes/utils/DataManager.h"
 #include "tests/support/StoreTest.h"
@@ -50,27 +53,34 @@ struct Row {
 
 using enum Screen;
 
+// A video doubles these.
+const Reward kEventBox = kEventClaimRewards[1].times(2), kComeback = kComebackGift.times(2);
+
 // clang-format off
 const Row kRows[] = {
     {FreeCoins, "bg/Button_1", "Video_Coin", "free_coin_ad_get",
-     {{"coins", 15}, {"free videos", -1}}},
-    {Daily, "Button_free", "Video_Daily", "daily_ad_get", {{"coins", 40}, {"daily step", 1}}},
+     {{"coins", kVideoRewards[0].coins}, {"free videos", -1}}},
+    {Daily, "Button_free", "Video_Daily", "daily_ad_get",
+     {{"coins", 2 * kDailySteps[0].coins}, {"daily step", 1}}},
     {Tasks, "kuang3/Button_get", "Video_Task", "quest_ad_finish", {}},
     {Chest, "layer/Button_video", "Video_Chest", "lv_box_ad_get",
      {{"coins", 15}, {"hammers", 1}, {"bombs", 1}}},
     {EventBox, "Button_double", "Video_ChristmasDouble", "free_reward_ad_get",
-     {{"coins", 100}, {"extra moves", 2}, {"unlimited", kHour}, {"event claims", 1}}},
+     {{"coins", kEventBox.coins}, {"extra moves", kEventBox.outTools[0]},
+      {"unlimited", kEventBox.unlimitedSeconds}, {"event claims", 1}}},
     {EventGift, "ban2/Button_claim", "Video_FreeReward", "free_reward_ad_get",
-     {{"coins", 50}, {"spoons", 1}, {"event gifts", 1}}},
+     {{"coins", kFreeGifts[1].coins}, {"spoons", kFreeGifts[1].tools[0]}, {"event gifts", 1}}},
     {Comeback, "Button_double", "Video_Off_Line", "offline_ad_get",
-     {{"coins", 300}, {"carrots", 4}, {"unlimited", kHour / 2}}},
+     {{"coins", kComeback.coins}, {"carrots", 2 * kComebackCarrots},
+      {"unlimited", kComeback.unlimitedSeconds}}},
     {PetFood, "Button_luobo", "Video_Hat_free", "pet_ad_get", {{"carrots", 1}, {"pet videos", -1}}},
     {Costume, "hat_5/Button_get", "Video_Hat_free", "hat6_ad_get",
      {{"costumes", 1}, {"carrots", 1}, {"pet videos", -1}}},
-    {Lives, "bg/Button_3", "Video_Life", "life_ad_get", {{"lives", 1}}},
-    {TwoLives, "bg/btn_free", "Video_Life", "life_add2_ad_get", {{"lives", 2}}},
-    {CoinShop, "Button_free", "Video_shop", "shop_ad_get", {{"coins", 30}}},
-    {BoosterShop, "video_free/Button_2", "Video_Prop", "prop_ad_get", {{"coins", 30}}},
+    {Lives, "bg/Button_3", "Video_Life", "life_ad_get", {{"lives", kLivesForVideo}}},
+    {TwoLives, "bg/btn_free", "Video_Life", "life_add2_ad_get", {{"lives", kLivesForTheVideo}}},
+    {CoinShop, "Button_free", "Video_shop", "shop_ad_get", {{"coins", kCoinShopVideoCoins}}},
+    {BoosterShop, "video_free/Button_2", "Video_Prop", "prop_ad_get",
+     {{"coins", kBoosterVideoCoins}}},
     {Won, "Button_free", "Video_Win", "win_coin_ad_get", {{"coins", 60}}},
     {HardWon, "Button_free", "Video_Win", "arena_win_coin_ad_get", {{"coins", 60}}},
     {LevelStart, "Button_free", "Video_Play", "pre_lv_ad_get", {}, Help::FreeBoosters},

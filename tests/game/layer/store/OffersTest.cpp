@@ -1,3 +1,5 @@
+#include "Classes/layer/store/CountDownSale.h"
+#include "Classes/layer/store/PiggyBank.h"
 #include "Classes/layer/store/SaleLayer.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "tests/support/StoreTest.h"
@@ -22,14 +24,16 @@ TEST_F(OffersTest, TheCountdownEndsWithItsOwnOfferWhichCanStillBeBought) {
 
 TEST_F(OffersTest, EachPurchaseBringsTheNextOfferUntilTheButtonGoes) {
     enterMap();
-    for (int item : {PurchaseItem::HotSale, PurchaseItem::NoAdSale, PurchaseItem::LimitedSale}) {
+    int coins = 0;
+    for (const Sale& offer : kTimedOffers) {
         press("node_right/Button_pay");
         game.tap("Button_1");
-        game.answerPurchase(1, item);
+        game.answerPurchase(1, offer.item);
         game.wait(6);
         EXPECT_THAT(popups(), IsEmpty());
+        coins += offer.reward.coins;
     }
-    EXPECT_EQ(saved("_money"), 500 + 5000 + 2000);
+    EXPECT_EQ(saved("_money"), coins);
     EXPECT_FALSE(isShown("node_right/Button_pay"));
 }
 
@@ -67,7 +71,7 @@ TEST_F(OffersTest, TheSecondSaleTakesTheButtonAwayEvenAfterTheBackKey) {
     game.back();
     game.answerPurchase(1, PurchaseItem::MegaSale);
     EXPECT_FALSE(isShown("Button_pay2"));
-    EXPECT_EQ(saved("_money"), 12000);
+    EXPECT_EQ(saved("_money"), kMegaSale.reward.coins);
 }
 
 TEST_F(OffersTest, ThePiggyBankSellsOnlyWhenFullAndPaysThoughItWasClosing) {
@@ -87,7 +91,7 @@ TEST_F(OffersTest, ThePiggyBankSellsOnlyWhenFullAndPaysThoughItWasClosing) {
     game.tap("Button_x");
     game.answerPurchase(1, PurchaseItem::PigBank);
     game.wait(3);
-    EXPECT_EQ(saved("_money"), 2000);
+    EXPECT_EQ(saved("_money"), kPiggyFullCoins);
     EXPECT_EQ(key::pigBankFullState.get(), 2);
     EXPECT_FALSE(isShown("Button_saving"));
 }

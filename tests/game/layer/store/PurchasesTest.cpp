@@ -3,6 +3,9 @@
 #include "Classes/layer/flow/PropLayer.h"
 #include "Classes/layer/flow/SetLayer.h"
 #include "Classes/layer/store/CountDownSale.h"
+#include "Classes/layer/store/Goods.h"
+#include "Classes/layer/store/PiggyBank.h"
+#include "Classes/layer/store/SaleLayer.h"
 #include "Classes/layer/store/ShopLayer2.h"
 #include "tests/support/StoreTest.h"
 
@@ -44,18 +47,20 @@ constexpr Row kRows[] = {
     {CoinShop, 0, "diban_6170/Button_pay", 3, {.coins = 6170}, AdsStay},
     {CoinShop, 0, "diban_14750/Button_pay", 4, {.coins = 14750}, AdsStay},
     {CoinShop, 0, "diban_31250/Button_pay", 5, {.coins = 31250}, AdsStay},
-    {Timed, 0, "Button_1", 17, {each(1), {}, 0, 500}, AdsStay, "hot_offer"},
-    {Timed, 1, "Button_1", 19, {.coins = 5000}, AdsEnd, "noad_offer"},
-    {Timed, 2, "Button_1", 18, {each(1), each(1), 0, 2000}, AdsEnd, "lim_offer"},
-    {OneTime, 199, "Button_1", 7, {each(2), {}, 2 * kHour, 3000}, AdsEnd, "frist_special_offer"},
-    {OneTime, 200, "Button_1", 8, {each(10), each(10), 10 * kHour, 12000}, AdsEnd,
-     "frist_mega_offer"},
-    {Piggy, 0, "Button_1", 16, {.coins = 2000}, AdsStay},
-    {Booster, 0, "Button_3", 10, {{7, 0, 0}, {}, kHour, 1200}, AdsStay},
-    {Booster, 1, "Button_3", 11, {{0, 7, 0}, {}, kHour, 2100}, AdsStay},
-    {Booster, 2, "Button_3", 12, {{0, 0, 7}, {}, kHour, 1800}, AdsStay},
-    {Settings, 0, "Button_7.99", 15, {{2, 2, 1}, {}, 0, 2000}, AdsEnd},
-    {Settings, 0, "Button_0.99", 2, {.coins = 1450}, AdsEnd},
+    {Timed, 0, "Button_1", 17, kTimedOffers[0].reward, AdsStay, "hot_offer"},
+    {Timed, 1, "Button_1", 19, kTimedOffers[1].reward, AdsEnd, "noad_offer"},
+    {Timed, 2, "Button_1", 18, kTimedOffers[2].reward, AdsEnd, "lim_offer"},
+    {OneTime, 199, "Button_1", 7, kSpecialSale.reward, AdsEnd, "frist_special_offer"},
+    {OneTime, 200, "Button_1", 8, kMegaSale.reward, AdsEnd, "frist_mega_offer"},
+    {Piggy, 0, "Button_1", 16, {.coins = kPiggyFullCoins}, AdsStay},
+    {Booster, 0, "Button_3", 10,
+     {{kToolsInPack, 0, 0}, {}, kPackUnlimitedSeconds, kToolOffers[0].packCoins}, AdsStay},
+    {Booster, 1, "Button_3", 11,
+     {{0, kToolsInPack, 0}, {}, kPackUnlimitedSeconds, kToolOffers[1].packCoins}, AdsStay},
+    {Booster, 2, "Button_3", 12,
+     {{0, 0, kToolsInPack}, {}, kPackUnlimitedSeconds, kToolOffers[2].packCoins}, AdsStay},
+    {Settings, 0, "Button_7.99", 15, kNoAdsBundle, AdsEnd},
+    {Settings, 0, "Button_0.99", 2, kSettingsCoins, AdsEnd},
     {HardTrack, 0, "Button_pay", 20, {}, AdsEnd},
     {Revive, 2, "Button_pay", 13, {{1, 1, 0}, {}, 0, 100}, AdsEnd},
     {Revive, 1, "Button_pay", 14, {{5, 5, 0}, {}, 0, 2500}, AdsEnd},
