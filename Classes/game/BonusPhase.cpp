@@ -2,6 +2,7 @@
 #include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
 #include "Classes/game/Hud.h"
+#include "Classes/game/Scores.h"
 #include "Classes/layer/widgets/Mascot.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
@@ -12,9 +13,8 @@
 
 namespace {
 
-constexpr int kCometScore = 1000;
 constexpr int kCometScoreShownAtOnce = 800;  // the counter rolls the rest
-constexpr int kUnusedMoveScore = 2000;
+static_assert(kCometScoreShownAtOnce <= kCometScore);
 constexpr int kSpecialsPerFiring = 3;
 constexpr std::array kCometSpecials{Special::Horizontal, Special::Vertical, Special::Bomb};
 constexpr float kCometGap = 0.1f;

@@ -1,11 +1,11 @@
 // The clear pass turns the marks in `m_status` and `m_layerHit` into what happens on the board.
 #include "Classes/game/GameKernel.h"
+#include "Classes/game/Scores.h"
 #include "Classes/game/SpecialRules.h"
 #include "Classes/utils/AudioUtils.h"
 
 namespace {
 
-constexpr int kPieceScore = 20;
 constexpr float kClearSeconds = 0.2f;
 constexpr float kClearSecondsWithSlides = 0.4f;
 constexpr float kBuildSeconds = 0.2f;  // more for each comet and colour bomb

@@ -1,5 +1,6 @@
 // What a special does when the player swaps or taps it: alone, or together with a second one.
 #include "Classes/game/GameKernel.h"
+#include "Classes/game/Scores.h"
 #include "Classes/game/SpecialRules.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"

@@ -15,6 +15,7 @@
 #include "Classes/game/BaseBox.h"
 #include "Classes/game/CellLayers.h"
 #include "Classes/game/Obstacle.h"
+#include "Classes/game/Scores.h"
 #include "Classes/game/SoundGate.h"
 #include "Classes/utils/MyUtils.h"
 
@@ -42,8 +43,6 @@ struct Match {
 class GameKernel : public Layer {
 public:
     using Cells = std::vector<Cell>;
-    using StarScores = std::array<int, 3>;
-    static constexpr StarScores kEarlyStarScores{5000, 11000, 15000};
 
     // GameKernel.cpp: set-up, geometry and scans.
     // Null when the level file is refused.
@@ -365,7 +364,6 @@ private:
     // What may follow a turn's last pending step, in rising order of weight.
     enum class TurnPhase { Nothing, Input, Resume, AfterDye, Settle, Refill };
 
-    static constexpr int kLayerScore = 50;
     static constexpr float kSwapSoundGap = 0.15f;
     static constexpr float kCascadeSoundGap = 0.08f;
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kRankMovesFewer = 3;
 constexpr int kLastEarlyLevel = 150;
-constexpr GameKernel::StarScores kLateStarScores{10000, 15000, 25000};
 // Weights that allow a single colour leave no way round a match.
 constexpr int kDrawsPerCell = 100;
 

@@ -1,6 +1,7 @@
 // How bubbles, obstacles and box-obstacles are marked for a hit, and what the hit does to each.
 #include "Classes/game/BoardEffects.h"
 #include "Classes/game/GameKernel.h"
+#include "Classes/game/Scores.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
 

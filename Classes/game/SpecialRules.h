@@ -4,7 +4,6 @@
 #include "Classes/game/Codes.h"
 #include "engine/core/Random.h"
 
-inline constexpr int kSpecialScore = 200;
 inline constexpr float kSpecialSoundGap = 0.08f;
 inline constexpr float kNothingFired = -1;  // in place of the seconds that an effect needs
 

@@ -1,5 +1,6 @@
 // The firing of one special piece. Firing only marks cells; the clear pass removes what is marked.
 #include "Classes/game/GameKernel.h"
+#include "Classes/game/Scores.h"
 #include "Classes/game/SpecialRules.h"
 #include "Classes/utils/Motions.h"
 #include "Classes/utils/SpinAnimation.h"

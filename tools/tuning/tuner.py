@@ -9,7 +9,7 @@ from levels.generator import design
 from levels.table import Row
 from levels.text import handmade
 
-from . import rates
+from . import rates, scoring
 
 BATCH = 8
 FEWEST_PLAYS, FEWEST_PLAYS_OF_NOTE = 48, 200  # of note: hand-made levels and hard stages
@@ -25,7 +25,7 @@ FLUKE_MOVES, MOST_FLUKES = 5, 10  # percent of the plays may be won in so few mo
 RATE_TOLERANCE = 7
 
 SCORES_WANTED = 32
-BONUS_PER_MOVE = 2000
+BONUS_PER_MOVE = scoring.POINTS["kUnusedMoveScore"]
 ONE_STAR_SHARE = 0.6  # of the lowest score that was seen
 TWO_STAR_QUANTILE, THREE_STAR_QUANTILE = 0.3, 0.74
 
