@@ -1,5 +1,6 @@
 // What everything on the board scores, and the star scores of a level file that gives none.
-// The level tuner reads the points from here, so each is a plain number on a line of its own.
+// The level tuner reads the points from here and notes them beside the star scores that it sets,
+// so each point is a plain number on a line of its own.
 #pragma once
 
 #include <array>

@@ -7,15 +7,17 @@ from .generator import design
 from .level import Numbers, Slot
 
 PATH = Path(__file__).with_name("tuning.tsv")
-HEADING = "level\tdraft\tdigest\tcolours\tmoves\tamounts\tstars\twins\tchecked"
+HEADING = "level\tdraft\tdigest\tcolours\tmoves\tamounts\tstars\tscoring\twins\tchecked"
 
 
 class Row(NamedTuple):
-    """`wins` is the win rate in tuning, and `checked` that on other seeds; both in percent."""
+    """`scoring` is the fingerprint of the points that the star scores were set under. `wins` is the
+    win rate in tuning, and `checked` that on other seeds; both in percent."""
 
     draft: int
     digest: str
     numbers: Numbers
+    scoring: str
     wins: int
     checked: int = None
 
@@ -23,18 +25,19 @@ class Row(NamedTuple):
 def read():
     rows = {}
     for line in PATH.read_text().splitlines()[1:]:
-        slot, draft, digest, colours, moves, amounts, stars, wins, checked = line.split("\t")
+        slot, draft, digest, colours, moves, amounts, stars, scoring, wins, checked = (
+            line.split("\t"))
         numbers = Numbers(float(colours), int(moves), _split(amounts), _split(stars))
-        rows[Slot.parse(slot)] = Row(int(draft), digest, numbers, int(wins),
+        rows[Slot.parse(slot)] = Row(int(draft), digest, numbers, scoring, int(wins),
                                      None if checked == "-" else int(checked))
     return rows
 
 
 def write(rows):
     lines = [HEADING]
-    for slot, (draft, digest, numbers, wins, checked) in sorted(rows.items()):
+    for slot, (draft, digest, numbers, scoring, wins, checked) in sorted(rows.items()):
         fields = (slot, draft, digest, f"{numbers.colours:g}", numbers.moves,
-                  _join(numbers.amounts), _join(numbers.stars), wins,
+                  _join(numbers.amounts), _join(numbers.stars), scoring, wins,
                   "-" if checked is None else checked)
         lines.append("\t".join(map(str, fields)))
     unfinished = PATH.with_suffix(".new")

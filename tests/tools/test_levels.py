@@ -1,5 +1,7 @@
 """The rules that the set of levels keeps, and the tools that make and tune it."""
 
+import importlib.machinery
+import importlib.util
 import itertools
 import os
 import re
@@ -19,6 +21,7 @@ from levels import curve, generator, stencils, table, text  # noqa: E402
 from levels.board import Board  # noqa: E402
 from levels.level import SLOTS, Slot  # noqa: E402
 from levels.things import TARGETS  # noqa: E402
+from tuning import scoring  # noqa: E402
 from tuning.checker import check  # noqa: E402
 from tuning.player import Player  # noqa: E402
 from tuning.tuner import Tuner, Untunable  # noqa: E402
@@ -31,6 +34,16 @@ MECHANICS = r"""
     sugar_bottle bottle_[1-8] bottle_9 gift_box_.* pp_bg only_.* nut_. milk_ jelly_. double_bg car_
     grass_bg grass_box_.""".split()
 OTHER_OBJECTS = r"0 -1 -2 -3 [1-8] 9 10 [1-8]1 [1-8]2 [1-8]3 paopao_2. grade_.* tp_up_.*".split()
+
+
+def tool(name):
+    """A script of tools/ as a module."""
+    loader = importlib.machinery.SourceFileLoader(name.replace("-", "_"),
+                                                  str(ROOT / "tools" / name))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    sys.modules[loader.name] = module  # so that its jobs reach its pool of players
+    loader.exec_module(module)
+    return module
 
 
 class BuiltFile:
@@ -63,6 +76,12 @@ class TheSet(unittest.TestCase):
             dead += [(str(slot), cell) for cell in level.board.dead_cells()]
         self.assertEqual(stale, [], "run tools/tune-levels")
         self.assertEqual(dead, [])
+
+    def test_every_levels_star_scores_were_set_under_the_points_of_the_game(self):
+        stale = [slot for slot, row in self.rows.items() if row.scoring != scoring.FINGERPRINT]
+        if stale:
+            self.fail(f"the star scores of {len(stale)} levels, from level {stale[0]} on, were set "
+                      "under other points: run tools/tune-levels --stars-only")
 
     def test_the_numbers_keep_their_limits(self):
         for slot, file in self.files.items():
@@ -152,3 +171,35 @@ class Tuning(unittest.TestCase):
     def test_a_target_that_the_board_never_gives_is_found_out(self):
         with self.assertRaises(Untunable):
             Tuner(self.player, self.level("milk 5")).run()
+
+
+class StarsOnly(unittest.TestCase):
+    def test_only_the_stars_set_under_other_points_are_set_again_and_nothing_else(self):
+        rows = table.read()
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.enterContext(mock.patch.object(table, "PATH", folder / "tuning.tsv"))
+        stale, changed = Slot(False, 63), Slot(False, 64)
+        rows[stale] = rows[stale]._replace(scoring="0ld0ne")
+        rows[changed] = rows[changed]._replace(digest="0ld0ne", scoring="0ld0ne")
+        table.write(rows)
+        command = ["tune-levels", "--stars-only", "--jobs", "2", "--drive", str(DRIVE)]
+        with mock.patch.object(sys, "argv", command):
+            self.assertEqual(tool("tune-levels").main(), "level 64: not tuned")
+
+        after = table.read()
+        self.assertEqual(after[stale].scoring, scoring.FINGERPRINT)
+        old, new = rows[stale].numbers, after[stale].numbers
+        self.assertEqual(new._replace(stars=None), old._replace(stars=None))
+        for got, was in zip(new.stars, old.stars):
+            self.assertAlmostEqual(got, was, delta=0.2 * was)
+        self.assertEqual({slot: row for slot, row in after.items() if slot != stale},
+                         {slot: row for slot, row in rows.items() if slot != stale})
+
+    def test_a_point_that_is_not_a_plain_number_is_refused(self):
+        header = """inline constexpr int kPieceScore = 20;  // a piece
+                    inline constexpr StarScores kEarlyStarScores{5000, 11000, 15000};"""
+        self.assertEqual(scoring.read(header), {"kPieceScore": 20})
+        for line in ["inline constexpr int kLayerScore = 2 * kPieceScore;",
+                     "static constexpr int kLayerScore = 50;"]:
+            with self.assertRaises(ValueError, msg=line):
+                scoring.read(line)

@@ -1,5 +1,10 @@
-"""The game's points, as Classes/game/Scores.h sets them."""
+"""The game's points, as Classes/game/Scores.h sets them, and a fingerprint of them.
 
+Star scores hold for the points they were set under; the fingerprint beside them in tuning.tsv
+tells which those were.
+"""
+
+import hashlib
 import re
 from pathlib import Path
 
@@ -18,4 +23,10 @@ def read(text):
     return points
 
 
+def fingerprint(points):
+    text = "\n".join(f"{name} {value}" for name, value in sorted(points.items()))
+    return hashlib.sha256(text.encode()).hexdigest()[:6]
+
+
 POINTS = read(HEADER.read_text())
+FINGERPRINT = fingerprint(POINTS)

@@ -49,6 +49,19 @@ def tune(player, slot, first_draft=0, fewest_plays=0):
     raise Untunable("without a good draft")
 
 
+def restar(player, level, numbers):
+    """The numbers with their star scores set anew; the moves, amounts and colours stay."""
+    player.load(level, numbers._replace(moves=MOST_MOVES))
+    plays = []
+    while len(_scores(plays, numbers.moves)) < SCORES_WANTED and len(plays) < rates.MOST_PLAYS:
+        for _ in range(BATCH):
+            seed = rates.seed(rates.FIRST_TUNING_SEED, level.slot, len(plays))
+            plays.append(player.play(seed, numbers.moves))
+    if not (scores := _scores(plays, numbers.moves)):
+        raise Untunable(f"never won in {numbers.moves} moves")
+    return numbers._replace(stars=_stars(scores))
+
+
 class Tuner:
     """Every play is given the most moves, so that it counts for any limit."""
 
@@ -90,7 +103,7 @@ class Tuner:
                 return None
 
     def _play_batch(self):
-        wants_scores = self.plays and len(self._scores(self._limit())) < SCORES_WANTED
+        wants_scores = self.plays and len(_scores(self.plays, self._limit())) < SCORES_WANTED
         scored_moves = self._limit() if wants_scores else 0
         for _ in range(BATCH):
             seed = rates.seed(rates.FIRST_TUNING_SEED, self.level.slot, len(self.plays))
@@ -184,22 +197,26 @@ class Tuner:
             return self._recoloured(0.5, "too quick to give its target")
         return self.numbers._replace(amounts=tuple(amounts))
 
-    def _scores(self, limit):
-        """The wins' final scores, corrected where their bonus was for another limit."""
-        return [play.score + BONUS_PER_MOVE * (limit - max(play.scored_moves, play.moves))
-                for play in self.plays if play.won and play.scored_moves and play.moves <= limit]
-
     def _row(self):
         limit = self._limit()
-        scores = self._scores(limit)
-        one = _hundreds(ONE_STAR_SHARE * min(scores))
-        three = _hundreds(rates.quantile(scores, THREE_STAR_QUANTILE))
-        # The marks on the score bar must not cover each other.
-        two = _hundreds(min(rates.quantile(scores, TWO_STAR_QUANTILE), 0.78 * three))
-        one = min(one, _hundreds(0.6 * two))
-        numbers = self.numbers._replace(moves=limit, stars=(one, two, three))
-        return Row(self.level.draft, self.level.digest(), numbers,
+        numbers = self.numbers._replace(moves=limit, stars=_stars(_scores(self.plays, limit)))
+        return Row(self.level.draft, self.level.digest(), numbers, scoring.FINGERPRINT,
                    round(rates.win_rate(self.plays, limit)))
+
+
+def _scores(plays, limit):
+    """The wins' final scores, corrected where their bonus was for another limit."""
+    return [play.score + BONUS_PER_MOVE * (limit - max(play.scored_moves, play.moves))
+            for play in plays if play.won and play.scored_moves and play.moves <= limit]
+
+
+def _stars(scores):
+    one = _hundreds(ONE_STAR_SHARE * min(scores))
+    three = _hundreds(rates.quantile(scores, THREE_STAR_QUANTILE))
+    # The marks on the score bar must not cover each other.
+    two = _hundreds(min(rates.quantile(scores, TWO_STAR_QUANTILE), 0.78 * three))
+    one = min(one, _hundreds(0.6 * two))
+    return one, two, three
 
 
 def _rounded(amount):
