@@ -110,10 +110,11 @@ Action MyUtils::showAction() {
                     together(fadeOut(0.2f), scaleTo(0.2f, 0.5f * k)));
 }
 
-std::vector<std::string> MyUtils::split(const std::string& text, const std::string& separator) {
+std::vector<std::string> MyUtils::split(const std::string& text, const std::string& separator,
+                                        std::size_t most) {
     std::vector<std::string> parts;
     if (separator.empty()) return parts;
-    for (std::size_t start = 0; start < text.size();) {
+    for (std::size_t start = 0; start < text.size() && parts.size() < most;) {
         const std::size_t end = std::min(text.find(separator, start), text.size());
         parts.push_back(text.substr(start, end - start));
         start = end + separator.size();

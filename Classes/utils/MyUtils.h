@@ -2,6 +2,7 @@
 // come and go, and the parsers of a level's property texts.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "Classes/Prelude.h"
@@ -44,8 +45,9 @@ public:
     // The pop of a short text or picture, which ends faded out.
     static Action showAction();
 
-    // A separator at the very end adds no empty part.
-    static std::vector<std::string> split(const std::string& text, const std::string& separator);
+    // A separator at the very end adds no empty part. Stops after `most` parts.
+    static std::vector<std::string> split(const std::string& text, const std::string& separator,
+                                          std::size_t most = SIZE_MAX);
     // The leading digits, with their sign; 0 when there are none.
     static int toInt(const std::string& text);
     // Of a text such as "11:20,31:8". Parts for which there is no room are left out.

@@ -12,10 +12,10 @@ constexpr int kBlock = LevelScene::kLastNormalLevel / LevelScene::kRankStages;
 }  // namespace
 
 bool LevelScene::getStage() {
-    const auto levels = MyUtils::split(key::rankStages.get(), ",");
-    const std::size_t count = std::min(levels.size(), std::size(maxstage));
-    for (std::size_t i = 0; i < count; ++i) maxstage[i] = MyUtils::toInt(levels[i]);
-    return count > 0;
+    // Whatever a store holds beyond the list's twenty is never read.
+    const auto levels = MyUtils::split(key::rankStages.get(), ",", std::size(maxstage));
+    for (std::size_t i = 0; i < levels.size(); ++i) maxstage[i] = MyUtils::toInt(levels[i]);
+    return !levels.empty();
 }
 
 void LevelScene::setStage(int level) {

@@ -13,6 +13,7 @@ TEST(MyUtilsTest, SplitKeepsEmptyPartsExceptTheLast) {
     EXPECT_THAT(MyUtils::split(":1::2", ":"), ElementsAre("", "1", "", "2"));
     EXPECT_THAT(MyUtils::split("", ":"), IsEmpty());
     EXPECT_THAT(MyUtils::split("1", ""), IsEmpty());
+    EXPECT_THAT(MyUtils::split(":1:2:3", ":", 2), ElementsAre("", "1"));
 }
 
 TEST(MyUtilsTest, ParsersStayWithinTheRoomTheyAreGiven) {
