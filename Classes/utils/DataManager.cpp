@@ -134,9 +134,11 @@ void DataManager::saveData() {
     for (const auto& field : numberFields()) text += format("\"%s\":%d,", field.name, field.value);
     const auto lists = listFields();
     for (const auto& field : lists) {
-        // The format has a space before its last pair.
-        const char* pattern = &field == &lists.back() ? " \"%s\":\"%s\"}" : "\"%s\":\"%s\",";
-        text += format(pattern, field.name, field.digits.c_str());
+        // The format has a space before its last pair. The digits are copied as they are, since a
+        // list may be long.
+        const bool last = &field == &lists.back();
+        text.append(last ? " \"" : "\"").append(field.name).append("\":\"");
+        text.append(field.digits).append(last ? "\"}" : "\",");
     }
     m_savedText = std::move(text);
     if (!m_path.empty()) files::replace(m_path, m_savedText);
