@@ -6,6 +6,7 @@
 #include "Classes/layer/flow/LoseLayer.h"
 #include "Classes/layer/store/ShopLayer2.h"
 #include "Classes/layer/widgets/Mascot.h"
+#include "Classes/layer/widgets/Popup.h"
 #include "Classes/layer/widgets/PopupTags.h"
 #include "Classes/layer/widgets/VideoOffer.h"
 #include "Classes/scene/GameScene.h"
@@ -103,7 +104,7 @@ void ReviveGift::buy(const Pack& pack) {
 
 OutOfMovesOffer::OutOfMovesOffer(GameKernel& board)
     : ContinueOffer(board, "csb/fuhuo_layer.csb"), m_streak(key::winStreak.get()) {
-    MyUtils::popLayer(this);
+    popInOpened(this, m_layout, {0, kLastOpeningFrame});
     auto* video = m_layout->child<Button>("Button_2");
     auto* coins = m_layout->child<Button>("Button_3");
     MyUtils::onTap(m_layout->child<Button>("Button_1"), [this] { giveUp(); });
@@ -163,7 +164,8 @@ void OutOfMovesOffer::watchVideo() {
     });
 }
 
-// A player with a winning streak is first told that it would end.
+// A player with a winning streak is first told that it would end. The page that shows leaves
+// with the popup.
 void OutOfMovesOffer::giveUp() {
     if (isSettled()) return;
     if (!isHardStage()) {
@@ -172,7 +174,6 @@ void OutOfMovesOffer::giveUp() {
             if (Node* warning = pages->item(kStreakWarningPage)) warning->setVisible(true);
             return pages->scrollToPage(kStreakWarningPage);
         }
-        if (Node* offer = pages->item(kFirstOfferPage)) offer->setVisible(false);
         endWinStreak();
     }
 

@@ -45,7 +45,8 @@ float targetScale(int code) {
     }
 }
 
-Node* createTarget(const CollectTarget& target, float popDelay) {
+// It arrives with the popup, at its size.
+Node* createTarget(const CollectTarget& target) {
     const float scale = targetScale(target.type);
     Sprite* icon = Sprite::create(TargetIcon::of(target.type).picture);
     icon->setCascadeOpacity(true);
@@ -53,8 +54,7 @@ Node* createTarget(const CollectTarget& target, float popDelay) {
     style.shadow = {kTextBrown, {1, -2}};
     icon->add(Label::create(std::to_string(target.num), style), 0, icon->size().at(0.5f, 0))
         ->setScale(1 / scale);
-    icon->setScale(0);
-    icon->run(sequence(delay(popDelay), scaleTo(0.1f, 1.3f * scale), scaleTo(0.1f, scale)));
+    icon->setScale(scale);
     return icon;
 }
 
@@ -98,7 +98,7 @@ void PlayLayer::initTarget() {
     const Vec2 middle{m_panel->size().width / 2, m_panel->child("boxpos")->position().y};
     for (int i = 0; i < count; ++i) {
         const Vec2 offset{kTargetSpacing[count - 1] * (i - (count - 1) / 2.0f), 0};
-        m_panel->add(createTarget(level->targets[i], 0.1f * (i + 1)), kTargetZ, middle + offset);
+        m_panel->add(createTarget(level->targets[i]), kTargetZ, middle + offset);
     }
 }
 

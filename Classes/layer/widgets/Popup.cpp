@@ -6,17 +6,20 @@
 
 namespace {
 
-Layout* addLayout(Node* parent, const std::string& file, Frames opening, int z) {
-    Layout* layout = parent->add(Layout::load(file), z, windowSize().centre());
-    layout->play(opening.first, opening.last);
-    return layout;
+Layout* addLayout(Node* parent, const std::string& file, int z) {
+    return parent->add(Layout::load(file), z, windowSize().centre());
 }
 
 }  // namespace
 
+void popInOpened(Node* root, Layout* layout, Frames opening) {
+    layout->play(opening.last, opening.last);
+    MyUtils::popLayer(root);
+}
+
 Layout* popInLayout(Node* parent, const std::string& file, Frames opening, int z) {
-    Layout* layout = addLayout(parent, file, opening, z);
-    MyUtils::popLayer(layout);
+    Layout* layout = addLayout(parent, file, z);
+    popInOpened(layout, layout, opening);
     return layout;
 }
 
@@ -25,7 +28,8 @@ void Popup::popIn(const std::string& file, Frames opening) {
 }
 
 void Popup::place(const std::string& file, Frames opening, Vec2 offCentre) {
-    m_root = addLayout(this, file, opening, 0);
+    m_root = addLayout(this, file, 0);
+    m_root->play(opening.first, opening.last);
     shift(m_root, offCentre);
     m_root->setScale(MyUtils::narrowScale());
 }

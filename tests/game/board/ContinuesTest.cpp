@@ -1,7 +1,9 @@
 #include "Classes/game/ContinueOffers.h"
+#include "Classes/layer/flow/LoseLayer.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/StoreKeys.h"
 #include "tests/support/BoardTest.h"
+#include "tests/support/Poses.h"
 
 namespace {
 
@@ -50,6 +52,28 @@ TEST_F(ContinuesTest, CoinsBuyThreeMovesOnceATapAndCostMoreTheSecondTime) {
     expectPopup("ShopLayer2");
     EXPECT_EQ(saved("_money"), 50);
     EXPECT_NE(ContinueOffer::on(board()), nullptr);
+}
+
+TEST_F(ContinuesTest, GivingUpTakesTheWholeOfferAwayAndBringsTheWholeLostPopup) {
+    constexpr double kPop = 0.25;
+    playWithMoves(1);
+    ASSERT_TRUE(drive::settle(game));
+    board().m_moves = 1;
+    drive::tapCell(game, {0, 0});
+    ASSERT_TRUE(game.waitUntil([] { return ContinueOffer::on(board()) != nullptr; }, 10));
+    const Weak<Node> offer = ContinueOffer::on(board());
+    const std::vector<Poses> arriving = posesEachFrame(game, offer, kPop);
+    expectPosedAsAtRest(arriving, posesUnder(*offer));
+
+    game.wait(1);
+    const Poses shown = posesUnder(*offer);
+    game.tap("Button_1");
+    expectPosedAsAtRest(posesEachFrame(game, offer, 1), shown);
+
+    ASSERT_TRUE(game.waitUntil([] { return drive::findShown<LoseLayer>() != nullptr; }, 5));
+    const Weak<Node> lost = rootOf(*drive::findShown<LoseLayer>());
+    const std::vector<Poses> lostArriving = posesEachFrame(game, lost, kPop);
+    expectPosedAsAtRest(lostArriving, posesUnder(*lost));
 }
 
 TEST_F(ContinuesTest, AStreakIsWarnedOfAndAVideoAfterGivingUpAddsNothing) {

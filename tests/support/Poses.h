@@ -1,0 +1,26 @@
+// How the shown nodes of a popup stand within its root, frame by frame. A popup that comes or goes
+// in one motion moves, scales and fades all that it shows together, as one picture.
+#pragma once
+
+#include <map>
+
+#include "tests/support/GameTest.h"
+
+struct Pose {
+    std::string path;   // from the root, for the failure's message
+    Vec2 place;         // of its middle, in the root's space
+    float size = 1;     // drawn against the root
+    float opacity = 1;  // as drawn, against the root's
+};
+using Poses = std::map<const Node*, Pose>;
+
+// Those of the shown nodes below the root.
+Poses posesUnder(Node& root);
+// Those at each frame for `seconds`, or until the root has left the stage or shrunk to nothing.
+std::vector<Poses> posesEachFrame(drive::Driver& game, const Weak<Node>& root, double seconds);
+// In every frame each node of `rest` is shown, and all stand as at rest but for one shift, scale
+// and fade that they share.
+void expectPosedAsAtRest(const std::vector<Poses>& frames, const Poses& rest);
+
+// The layout that a popup shows.
+Node* rootOf(const Node& popup);
