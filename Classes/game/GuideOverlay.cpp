@@ -22,6 +22,10 @@ constexpr int kSkipZ = 10010;
 
 constexpr float kSwipe = 70;
 constexpr float kTallestPicture = 200;
+// A little less than the width of the speech panel's face within its rim, and how far past its size
+// a springing picture grows.
+constexpr float kPictureRoom = 630;
+constexpr float kSpringOvershoot = 1.1f;
 constexpr float kSpotlightScale = 1.6f;
 
 void addHand(Node* parent, Vec2 point, Hand gesture) {
@@ -101,9 +105,12 @@ Node* GuideOverlay::gradeTempSprite(const GuideStep& step) {
 
     auto* picture = panel->add(Sprite::create(format("grade/yindao_l%d.png", m_board.m_level)), 2,
                                panel->size().centre());
-    const float fitted = kTallestPicture / std::max(kTallestPicture, picture->size().height);
+    // It springs out of nothing, and even at its widest stays on the panel's face.
+    const Size size = picture->size();
+    const float fitted = std::min(
+        {1.0f, kTallestPicture / size.height, kPictureRoom / (kSpringOvershoot * size.width)});
     picture->setScale(0);
-    picture->run(sequence(delay(0.2f), ease(Ease::elasticOut(), scaleTo(1, fitted))));
+    picture->run(sequence(delay(0.2f), ease(Ease::backOut, scaleTo(0.5f, fitted))));
     return mask;
 }
 

@@ -39,6 +39,15 @@ struct ToText {
 
 }  // namespace
 
+bool encloses(const Rect& outer, const Rect& inner) {
+    constexpr float kTolerance = 0.01f;
+    const Vec2 outerEnd = outer.origin + Vec2(outer.size.width, outer.size.height);
+    const Vec2 innerEnd = inner.origin + Vec2(inner.size.width, inner.size.height);
+    return inner.origin.x >= outer.origin.x - kTolerance &&
+           inner.origin.y >= outer.origin.y - kTolerance && innerEnd.x <= outerEnd.x + kTolerance &&
+           innerEnd.y <= outerEnd.y + kTolerance;
+}
+
 GameTest::GameTest(drive::Options options)
     : game(withOverlay(std::move(options), overlay.path())) {}
 

@@ -14,6 +14,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
+// Whether the one box lies within the other, give or take a fraction of a unit.
+bool encloses(const Rect& outer, const Rect& inner);
+
 class GameTest : public ::testing::Test {
 protected:
     using SaveFields = std::vector<std::pair<std::string, int>>;

@@ -14,6 +14,47 @@ protected:
     NarrowScreenGuidesTest() : BoardTest({.screen = {1080, 2400}}) {}
 };
 
+}  // namespace
+
+namespace engine {
+
+void PrintTo(const Size& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+
+}  // namespace engine
+
+namespace {
+
+class LessonPictureTest : public BoardTest, public testing::WithParamInterface<Size> {
+protected:
+    LessonPictureTest() : BoardTest({.screen = GetParam()}) {}
+};
+
+TEST_P(LessonPictureTest, ThePictureStaysOnItsPanelsFaceAsItSpringsIn) {
+    const Size kFace{640, 232};  // the speech panel within its rim
+    open(kTwoSteps, {}, 1);
+    ASSERT_TRUE(game.waitUntil([] { return isShown("grade_bg"); }, 10));
+    const Node* panel = drive::findShown("grade_bg");
+    const Node* picture = panel->children().back();
+    const Rect window{{}, windowSize()};
+    const float panelScale = magnification(panel->toWindow());
+    const Rect face = Rect::around(panel->boxInWindow().centre(),
+                                   {kFace.width * panelScale, kFace.height * panelScale});
+    for (const double end = game.secondsRun() + 1.5; game.secondsRun() < end; game.frame()) {
+        SCOPED_TRACE(testing::Message() << "scale " << picture->scale().x);
+        ASSERT_TRUE(encloses(face, picture->boxInWindow()));
+        ASSERT_TRUE(encloses(window, picture->boxInWindow()));
+    }
+    EXPECT_GT(picture->boxInWindow().size.width, 0.85f * face.size.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonPictureTest,
+                         testing::Values(Size{720, 1280}, Size{576, 1280}, Size{960, 1280}),
+                         [](const auto& info) {
+                             return format("%dx%d", int(info.param.width), int(info.param.height));
+                         });
+
 TEST_F(GuidesTest, OnlyTheShownMoveGetsThroughAndTheGuideComesOnce) {
     play(kTwoSteps, {}, 1);
     tap({3, 1});
