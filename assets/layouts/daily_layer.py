@@ -79,6 +79,6 @@ def assets():
         bold_text("time", "Your gift is ready!", 28, ROSE.edge, at=(0, 333), fit=350),
         (_day(number, prize) for number, prize in enumerate(_prizes(), start=1)),
         text("later", "Come back for\nyour next gift!", 28, at=(0, FOOT_Y - 2)),
-        button("Button_free", doubled, at=(0, FOOT_Y), enter=None, z=1),
-        button("Button_get", ui.button(230, 78, ui.GO, "Claim"), at=(0, -top - 62), enter=None),
+        button("Button_free", doubled, at=(-125, FOOT_Y), enter=None, z=1),
+        button("Button_get", ui.button(200, 78, ui.GO, "Claim"), at=(170, FOOT_Y), enter=None),
         close_button(PANEL), at=(0, 34)), opens=OPENS, closes=CLOSES)

@@ -37,6 +37,25 @@ TEST_F(DailyLayerTest, EachStepIsStoredAtTheTapAndPaidOnce) {
     });
 }
 
+TEST_F(DailyLayerTest, TheClaimButtonsStandOnThePanelAndTheWordsOfWaitingOnlyWithoutThem) {
+    enterBareMap(7);
+    press("Button_daily");
+    game.wait(2.3);
+    const Rect panel = drive::findShown("daily_bang")->boxInWindow();
+    for (const char* name : {"Button_free", "Button_get"}) {
+        SCOPED_TRACE(name);
+        const Node* button = drive::findShown(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(encloses(panel, button->boxInWindow()));
+    }
+    EXPECT_FALSE(isShown("later"));
+
+    tapThrice("Button_get");
+    expectMapAtRest();
+    press("Button_daily");
+    EXPECT_TRUE(isShown("later"));
+}
+
 TEST_F(DailyLayerTest, AVideoDoublesEachStepOnce) {
     climb(2, [this] { watchVideo("Button_free"); });
     EXPECT_THAT(hostCalls(), Contains("showVideo(Video_Daily)").Times(8));
