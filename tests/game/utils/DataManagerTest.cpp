@@ -91,6 +91,17 @@ TEST_F(DataManagerTest, ShortListsAreReplacedAndLongOnesKept) {
     EXPECT_EQ(data->getVipRew(0), 0);
 }
 
+TEST_F(DataManagerTest, MillionsOfStoredLivesAreReadAndWrittenWhole) {
+    std::string lives;
+    for (int i = 0; i < 2'500'000; ++i) lives += "12";
+    load(R"({"_lifelist":")" + lives + R"("})");
+    EXPECT_EQ(data->getMaxLifeList(), 5'000'000);
+    data->saveData();
+    load(files::read(path).value());
+    data->saveData();
+    EXPECT_TRUE(savedText("_lifelist") == lives);  // not compared in the message: it is long
+}
+
 TEST_F(DataManagerTest, ADamagedFileIsKeptAside) {
     for (const char* damaged : {R"({"_money":12)", "[1]", ""}) {
         load(damaged);
