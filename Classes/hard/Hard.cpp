@@ -2,6 +2,7 @@
 
 #include "Classes/layer/flow/PlayLayer.h"
 #include "Classes/layer/widgets/MapEffects.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/GameScene.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/LevelScene.h"
@@ -28,7 +29,7 @@ bool Hard::init() {
     JumpScene::enterUi(this);
     // Before the scene type changes: coming from the map, the ordinary board's tune plays.
     AudioUtils::playGameMusic();
-    LevelScene::rewarding = true;
+    holdBusy(this);
     GameScene::myGameScene = nullptr;
     LevelScene::myLevelScene = nullptr;
     myHardScene = this;

@@ -2,6 +2,7 @@
 #include "Classes/hard/Hard.h"
 #include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
@@ -113,16 +114,16 @@ void Hard::getReward(Column column, int row) {
 }
 
 void Hard::flyToPlayButton(const std::vector<HardPrize>& prizes) {
-    LevelScene::rewarding = true;
     const Vec2 target = m_playButton->position();
     Node* holder = m_panel->add(Node::create(), 2, target + kPrizesAboveButton);
+    holdBusy(holder);
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         holder->add(createShiningItem(shown(prizes[i])), 0,
                     {kPrizePlaces[prizes.size() - 1][i], 0});
     }
-    const auto land = [this] {
+    const auto land = [this, holder] {
         catchOn(m_playButton);
-        LevelScene::rewarding = false;
+        releaseBusy(holder);
     };
     holder->setScale(0);
     holder->run(sequence(delay(0.1f), together(moveBy(0.5f, {0, 150}), popTo(0.5f, 1.3f)),

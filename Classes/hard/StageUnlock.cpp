@@ -1,6 +1,7 @@
 // The marker on the next stage's row, and how it moves on when the player comes back from a win.
 #include "Classes/hard/Hard.h"
 #include "Classes/layer/widgets/MapEffects.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/Motions.h"
 #include "engine/ui/Layout.h"
@@ -19,7 +20,7 @@ void Hard::initAction() {
     const int wonStage = std::min(m_progress - 1, kHardStages);
     if (!m_playNext || wonStage < 1) {
         placeMarker(std::min(m_progress, kHardStages) - 1);
-        LevelScene::rewarding = false;
+        releaseBusy(this);
         return;
     }
     placeMarker(wonStage - 1);
@@ -27,7 +28,8 @@ void Hard::initAction() {
     if (wonStage == kHardStages) {
         return m_marker->play(kMarkerCloses, kMarkerClosed, [this] {
             m_marker->remove();
-            m_playNext = LevelScene::rewarding = false;
+            m_playNext = false;
+            releaseBusy(this);
         });
     }
     for (Node* claim : newClaims()) {
@@ -73,9 +75,7 @@ void Hard::announceNextStage() {
 void Hard::moveMarkerOn() {
     m_playNext = false;
     bringIntoView(m_progress, 1);
-    const auto arrive = [this] {
-        placeMarker(m_progress - 1, [] { LevelScene::rewarding = false; });
-    };
+    const auto arrive = [this] { placeMarker(m_progress - 1, [this] { releaseBusy(this); }); };
     m_marker->run(
         sequence(moveBy(0.3f, {0, -m_list->item(0)->size().height}), call(arrive), removeSelf()));
 }

@@ -82,7 +82,8 @@ public:
     static inline int addstar = 0;
     static inline bool g_gameRate = false;  // a rating was asked for in this run
 
-    // The busy flag: most buttons are dead while it is set. A fly-in clears it when it ends.
+    // The busy flag: most buttons are dead while it is set. Shows set it through `holdBusy`, which
+    // clears it when they end or their node leaves the stage; a fly-in clears it when it lands.
     static inline bool rewarding = false;
     // The hand-off record, which `Reward::flyIn` fills: six boosters, unlimited seconds, coins.
     static inline int updateRew[kRewardEntries] = {};

@@ -2,6 +2,7 @@
 
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/StoreKeys.h"
 
@@ -44,7 +45,7 @@ void NewGame::videoResult() {
     key::mapVideosLeft.set(std::max(key::mapVideosLeft.get() - 1, 0));
     Reward{.coins = kVideoCoins}.grant();
 
-    LevelScene::rewarding = true;
+    holdBusy(this);
     blockTouches();
     coverFor(this, 2.1f, 100, kCoverZ);
     showItem(this, {"spin/tool4.png", timesText(kVideoCoins)},
@@ -57,7 +58,7 @@ void NewGame::videoResult() {
               .itemZ = kCoverZ + 1,
               .sound = "music/get_coin.mp3"},
              [this] {
-                 LevelScene::rewarding = false;
+                 releaseBusy(this);
                  close();
              });
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Classes/layer/map/MainLayer.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/Areas.h"
 #include "Classes/utils/AudioUtils.h"
@@ -32,7 +33,7 @@ bool beginsArea(int level) {
 
 bool NewMap::init() {
     if (!BaseLayer::init()) return false;
-    LevelScene::rewarding = true;
+    holdBusy(this);
     place("csb/Newmap.csb", {});
     m_root->play(kUnveiling.first, kUnveiling.last, [this] { fillTitle(); });
     m_root->child("background")->setScale(2 / MyUtils::narrowScale());
@@ -67,8 +68,7 @@ void NewMap::showArea() {
 
 void NewMap::fillTitle() {
     const auto bringButtons = [this] {
-        m_root->play(kButtonsArriving.first, kButtonsArriving.last,
-                     [] { LevelScene::rewarding = false; });
+        m_root->play(kButtonsArriving.first, kButtonsArriving.last, [this] { releaseBusy(this); });
     };
     run(sequence(tween(1, [this](Node&, float done) { m_title->setPercent(100 * done); }),
                  call(bringButtons)));
@@ -88,9 +88,9 @@ void NewMap::share() {
 }
 
 void NewMap::close() {
-    LevelScene::rewarding = true;
+    holdBusy(this);
     m_root->run(sequence(fadeOut(0.1f), call([this] {
-                             LevelScene::rewarding = false;
+                             releaseBusy(this);
                              remove();
                              MainLayer* home = LevelScene::homePage();
                              if (home && key::rankMode.get()) home->openstage();

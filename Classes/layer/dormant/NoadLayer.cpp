@@ -5,6 +5,7 @@
 #include "Classes/layer/store/Goods.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/MyLabel.h"
 
@@ -52,12 +53,12 @@ void NoadLayer::getReward(int item, int) {
     SDKUtil::getInstance()->addUserEvent("bonus", "super_buy_success");
     if (isClosing()) return;
 
-    LevelScene::rewarding = true;
+    holdBusy(this);
     const std::vector<ShownItem> items = coinsAndToolsOf(offer->goods);
     coverFor(this, kItemInterval * static_cast<float>(items.size()), kCoverOpacity);
     showItems(this, items, {.sound = "music/get_prop.mp3", .font = gameFont(32, {kTextBrown, 2})},
               [this] {
-                  LevelScene::rewarding = false;
+                  releaseBusy(this);
                   close();
               });
 }

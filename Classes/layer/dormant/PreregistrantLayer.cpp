@@ -1,6 +1,7 @@
 #include "Classes/layer/dormant/PreregistrantLayer.h"
 
 #include "Classes/layer/widgets/GiftToss.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/StoreKeys.h"
 
@@ -22,7 +23,7 @@ void PreregistrantLayer::initUi() {
 }
 
 void PreregistrantLayer::getReward() {
-    LevelScene::rewarding = true;
+    holdBusyForFlyIn(this);
     key::preregistrationGiftDue.set(false);
     tossGift(kSignUpGift, {{{kCoinPicture, timesText(kSignUpGift.coins)},
                             {kBoosterPictures[0], timesText(kSignUpGift.tools[0])},

@@ -3,6 +3,7 @@
 #include "Classes/layer/widgets/Coins.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
@@ -70,7 +71,7 @@ void PayoutPopup::collect() {
 void PayoutPopup::videoResult() {
     if (!pay(kVideoMultiplier)) return;
     SDKUtil::getInstance()->addUserEvent("bonus", m_terms.videoWatchedEvent);
-    LevelScene::rewarding = true;
+    holdBusy(this);
     m_freeButton->setVisible(false);
     m_amount->setText(timesText(m_terms.coins * kVideoMultiplier));
     m_amount->run(
@@ -96,7 +97,7 @@ void PayoutPopup::flyCoin(int multiplier) {
 
 void PayoutPopup::scatterCoins(Label* label, int amount) {
     const auto landed = [this] {
-        LevelScene::rewarding = false;
+        releaseBusy(this);
         gotoNext();
     };
     burstCoins(this, landed, [label, amount](int coin) {

@@ -8,6 +8,7 @@
 #include "Classes/layer/flow/LifeLayer.h"
 #include "Classes/layer/widgets/GuideMask.h"
 #include "Classes/layer/widgets/Reward.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/GameScene.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/LevelScene.h"
@@ -129,7 +130,9 @@ void PlayLayer::gradeTip() {
     guide->setName("grade_node");
     guide->setScale(fit);
     // Only once it shows: the popups ahead of this one in the queue need their buttons.
-    guide->schedule("busy", 0, [this](float) { LevelScene::rewarding |= isVisible(); });
+    guide->schedule("busy", 0, [this, guide](float) {
+        if (isVisible()) holdBusy(guide);
+    });
 
     const Vec2 slots = m_panel->boxInParent().origin + m_panel->child("Button_tool2")->position();
     Sprite* hole = Sprite::create(GuideMask::kPanelPicture);
@@ -147,9 +150,9 @@ void PlayLayer::gradeTip() {
 
     for (Button* button : {m_playButton, m_closeButton}) button->setTouchable(false);
     guide->add(GuideMask::create(hole, 160), 100)->admitOnlyHole([this, guide] {
+        releaseBusy(guide);
         guide->remove();
         for (Button* button : {m_playButton, m_closeButton}) button->setTouchable(true);
-        LevelScene::rewarding = false;
     });
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/layer/widgets/Coins.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/PropSystem.h"
@@ -153,7 +154,7 @@ void PropLayer::getReward(int item, int) {
     const ToolOffer& offer = kToolOffers[slot];
     Reward{.coins = offer.packCoins}.grant();
 
-    LevelScene::rewarding = true;
+    holdBusy(this);
     const std::vector<ShownItem> items{{kBoosterPictures[slot], timesText(kToolsInPack)},
                                        {kCoinPicture, timesText(offer.packCoins)},
                                        {kUnlimitedPicture, "1h"}};

@@ -4,6 +4,7 @@
 #include "Classes/layer/store/Goods.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/GameScene.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/LevelScene.h"
@@ -158,11 +159,11 @@ void SetLayer::getReward(int item, int) {
     // A show that is cut short would leave every button of the next screen dead.
     if (m_leaving) return;
 
-    LevelScene::rewarding = true;
+    holdBusy(this);
     const std::vector<ShownItem> items = coinsAndToolsOf(offer->reward);
     coverFor(this, kItemInterval * items.size(), 150);
     showItems(this, items, {.sound = "music/get_prop.mp3"}, [this] {
-        LevelScene::rewarding = false;
+        releaseBusy(this);
         close();
     });
 }

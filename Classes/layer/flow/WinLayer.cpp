@@ -2,6 +2,7 @@
 
 #include "Classes/layer/flow/Attempt.h"
 #include "Classes/layer/store/PiggyBank.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
@@ -48,12 +49,14 @@ bool WinLayer::init() {
     if (m_mode == kRankMode) m_panel->setPicture("win/kuang_rank.png");
     for (Button* button : {m_closeButton, m_nextButton}) {
         MyUtils::onTapUnlessBusy(button, [this] {
-            LevelScene::rewarding = true;
+            holdBusy(this);
             collect();
         });
     }
-    LevelScene::rewarding = true;
-    after(kBusySeconds, [this] { LevelScene::rewarding = isPaid(); });
+    holdBusy(this);
+    after(kBusySeconds, [this] {
+        if (!isPaid()) releaseBusy(this);
+    });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/layer/map/OffLineLayer.h"
 
 #include "Classes/layer/widgets/GiftToss.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/StoreKeys.h"
@@ -35,7 +36,7 @@ void OffLineLayer::offerDouble() {
 
 void OffLineLayer::getReward(int multiplier) {
     if (isClosing()) return;
-    LevelScene::rewarding = true;
+    holdBusy(this);
     key::comebackGiftTaken.set(true);
     SDKUtil::getInstance()->addUserEvent("bonus", "offline_ad_get");
     m_closeButton->run(fadeOut(0.8f));
@@ -54,7 +55,7 @@ void OffLineLayer::close() {
     Close();
     popOut(
         [this] {
-            LevelScene::rewarding = false;
+            releaseBusy(this);
             leaveQueue();
         },
         0.1f);

@@ -6,6 +6,7 @@
 #include "Classes/layer/map/PageBackdrop.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/ToastSpot.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/LifeSystem.h"
@@ -117,13 +118,13 @@ void TiLiLayer::claim(int index, Node* row) {
 
 // The page waits for the heart, since scrolling may take the row away.
 void TiLiLayer::getlife(int index, Node* row) {
-    LevelScene::rewarding = true;
+    holdBusy(this);
     grantLives(1);
     DataManager::getInstance()->eraseLifeType(index, 1);
 
     flyHeart(row->boxInWindow().centre(), key::life.get());
     after(kHeartFadeSeconds + kHeartJumpSeconds, [this] {
-        LevelScene::rewarding = false;
+        releaseBusy(this);
         updataList();
     });
 }

@@ -1,5 +1,6 @@
 #include "Classes/layer/rewards/ChestProgress.h"
 
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/StoreKeys.h"
@@ -15,9 +16,9 @@ void ChestProgressPopup::open(const std::string& layout, const std::string& coun
 
 void ChestProgressPopup::close() {
     Close();
-    LevelScene::rewarding = true;
+    holdBusy(this);
     popOut([this] {
-        LevelScene::rewarding = false;
+        releaseBusy(this);
         leaveQueue();
     });
 }

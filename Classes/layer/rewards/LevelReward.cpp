@@ -2,6 +2,7 @@
 
 #include "Classes/layer/store/Goods.h"
 #include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/Motions.h"
 #include "Classes/utils/StoreKeys.h"
@@ -69,11 +70,11 @@ void LevelReward::initReward() {
 void LevelReward::close() {
     blockTouches();
     Close();
-    LevelScene::rewarding = true;
+    holdBusy(this);
     popOut([this] {
         m_reward.flyInOwed();
         after(kFlyInSeconds, [this] {
-            LevelScene::rewarding = false;
+            releaseBusy(this);
             leaveQueue();
         });
     });

@@ -2,6 +2,7 @@
 
 #include "Classes/layer/map/MainLayer.h"
 #include "Classes/layer/widgets/Reward.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/StoreKeys.h"
 
@@ -24,7 +25,8 @@ bool TupLayer::init() {
 
 // The reward is stored first, as the game may not survive its time in the background.
 void TupLayer::visitPage() {
-    m_given = LevelScene::rewarding = true;
+    m_given = true;
+    holdBusyForFlyIn(this);
     key::pageLiked.set(true);
     key::likeRewardTaken.set(true);
     kLikeGift.grantItems();

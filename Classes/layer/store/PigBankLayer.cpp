@@ -4,6 +4,7 @@
 #include "Classes/layer/store/Goods.h"
 #include "Classes/layer/store/PiggyBank.h"
 #include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/StoreKeys.h"
@@ -60,7 +61,7 @@ void PigBankLayer::buySuccess(int, int) {
     // A popup on its way out would not live to pay.
     if (isClosing()) return Reward{.coins = kPiggyFullCoins}.flyIn();
     key::owedCoins.add(kPiggyFullCoins);
-    LevelScene::rewarding = true;
+    holdBusy(this);
     celebrateCoins(this, kPiggyFullCoins, kOutlineGreen,
                    [this] { after(kItemFadeSeconds, [this] { payOut(); }); });
 }

@@ -4,6 +4,7 @@
 
 #include "Classes/layer/map/PageBackdrop.h"
 #include "Classes/layer/store/Goods.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/Motions.h"
 #include "Classes/utils/StoreKeys.h"
@@ -96,7 +97,7 @@ void ShopLayer::buyBundle(int item) {
 }
 
 void ShopLayer::getReward(int item, int) {
-    LevelScene::rewarding = true;
+    holdBusyForFlyIn(this);
     updateRows();
     readBundle(productName(item)).flyIn();
     SDKUtil::getInstance()->addUserEvent("bonus", format("libao_pay_%s", productName(item)));
@@ -106,6 +107,6 @@ void ShopLayer::getReward(int item, int) {
 void ShopLayer::buySuccess(int item, int) {
     SDKUtil::getInstance()->hideNative(kStoreNativeAd);
     announcePurchase();
-    LevelScene::rewarding = true;
+    holdBusyForFlyIn(this);
     Reward{.coins = coinsInPack(item)}.flyIn();
 }

@@ -3,6 +3,7 @@
 #include "Classes/layer/store/Goods.h"
 #include "Classes/layer/widgets/Coins.h"
 #include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
@@ -47,8 +48,8 @@ void ShopLayer2::buySuccess(int item, int) {
     SDKUtil::getInstance()->addUserEvent("bonus", format("shop_buy_success%d", coins));
     announcePurchase();
     // A show that is cut short would never clear the busy flag.
-    if (!isClosing()) LevelScene::rewarding = true;
-    celebrateCoins(this, coins, kRust, [] { LevelScene::rewarding = false; });
+    if (!isClosing()) holdBusy(this);
+    celebrateCoins(this, coins, kRust, [this] { releaseBusy(this); });
 }
 
 void ShopLayer2::videoResult() {
@@ -61,7 +62,7 @@ void ShopLayer2::videoResult() {
     Sprite* coin = add(createItem({kCoinPicture, timesText(kCoinShopVideoCoins)}), kCoinZ, centre);
     coin->setScale(0.4f);
     coin->run(sequence(scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1), delay(1.1f),
-                       call([this] { burstCoins(this, [] { LevelScene::rewarding = false; }); }),
+                       call([this] { burstCoins(this, [this] { releaseBusy(this); }); }),
                        shrinkTo(0.1f, 0.8f), removeSelf()));
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/layer/widgets/Popup.h"
 
 #include "Classes/layer/store/ShopLayer2.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/Motions.h"
 
@@ -40,9 +41,9 @@ void Popup::playClosing(Frames closing, std::function<void()> then) {
 }
 
 void Popup::playClosingBusy(Frames closing, std::function<void()> then) {
-    LevelScene::rewarding = true;
-    playClosing(closing, [then = std::move(then)] {
-        LevelScene::rewarding = false;
+    holdBusy(this);
+    playClosing(closing, [this, then = std::move(then)] {
+        releaseBusy(this);
         then();
     });
 }
@@ -56,9 +57,9 @@ void Popup::closeBusy(Frames closing, bool flyInFollows) {
     if (m_closing) return;
     blockTouches();
     Close();
-    LevelScene::rewarding = true;
+    holdBusy(this);
     playClosing(closing, [this, flyInFollows] {
-        if (!flyInFollows) LevelScene::rewarding = false;
+        flyInFollows ? handBusyToFlyIn(this) : releaseBusy(this);
         leaveQueue();
     });
 }

@@ -3,6 +3,7 @@
 #include "Classes/layer/widgets/Coins.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/AudioUtils.h"
@@ -147,6 +148,6 @@ void LevelScene::showerCoins(int amount) {
 
 void LevelScene::setFlying(bool flying) {
     m_flying = flying;
-    if (!flying) rewarding = false;
+    if (!flying) releaseBusy(this);
     updateCover();
 }

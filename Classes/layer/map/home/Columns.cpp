@@ -13,6 +13,7 @@
 #include "Classes/layer/store/PiggyBank.h"
 #include "Classes/layer/store/SaleLayer.h"
 #include "Classes/layer/widgets/MapEffects.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/Global.h"
@@ -131,9 +132,9 @@ bool MainLayer::isDailyRewardDue() {
 }
 
 void MainLayer::leaveForHardTrack() {
-    LevelScene::rewarding = true;
+    holdBusy(LevelScene::myLevelScene);
     JumpScene::leaveTo([] {
-        LevelScene::rewarding = false;
+        releaseBusy(LevelScene::myLevelScene);
         SDKUtil::getInstance()->hideIconAd();
         return Hard::createScene();
     });

@@ -15,6 +15,7 @@
 #include "Classes/layer/store/PigBankLayer.h"
 #include "Classes/layer/store/PiggyBank.h"
 #include "Classes/layer/store/SaleLayer.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/LifeSystem.h"
 #include "Classes/utils/MyUtils.h"
@@ -47,7 +48,7 @@ public:
         : m_cover(LevelScene::myLevelScene->add(MyUtils::touchCover(200), kPopupZ)),
           m_panel(LevelScene::myLevelScene->add(Sprite::create(picture), kIntroPanelZ,
                                                 windowSize().centre())) {
-        LevelScene::rewarding = true;
+        holdBusy(m_panel);
         MyUtils::popLayer(m_panel);
     }
 
@@ -59,9 +60,9 @@ public:
         Button* button = m_panel->add(Button::create(picture), 0, place);
         button->setName(std::move(name));
         MyUtils::onTap(button, [*this, then] {
+            releaseBusy(m_panel);
             m_cover->remove();
             m_panel->remove();
-            LevelScene::rewarding = false;
             if (then) then();
         });
     }

@@ -3,6 +3,7 @@
 #include "Classes/layer/widgets/MapEffects.h"
 #include "Classes/layer/widgets/Mascot.h"
 #include "Classes/layer/widgets/Reward.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
@@ -59,7 +60,7 @@ void PetLayer::videoResult() {
     DataManager::getInstance()->setLoBo(1, 1);
     DataManager::getInstance()->saveData();
 
-    LevelScene::rewarding = true;
+    holdBusy(this);
     AudioUtils::playSound("music/get_coin.mp3");
     showVideosLeft();
     ++m_carrotsInFlight;
@@ -69,7 +70,7 @@ void PetLayer::videoResult() {
     carrot->setScale(0);
     const auto serve = [this] {
         --m_carrotsInFlight;
-        LevelScene::rewarding = false;  // first, as the meal may open a gift
+        releaseBusy(this);  // first, as the meal may open a gift
         feed();
     };
     carrot->run(

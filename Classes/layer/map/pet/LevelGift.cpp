@@ -4,6 +4,7 @@
 #include "Classes/layer/widgets/Costume.h"
 #include "Classes/layer/widgets/Reward.h"
 #include "Classes/layer/widgets/RewardShow.h"
+#include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/DataManager.h"
@@ -50,7 +51,7 @@ void PetLayer::getcoin(int index) {
     const LevelGift& gift = kGifts[index];
     store(gift);
 
-    LevelScene::rewarding = true;
+    holdBusy(this);
     LevelScene::myLevelScene->withholdCoins(gift.coins, kSecondsToScatter + kFlightSeconds);
     m_chest->setVisible(false);
     flashRays(m_panel, chestPosition(), 0.8f);
@@ -67,7 +68,7 @@ void PetLayer::scatterGift(int index) {
     AudioUtils::playcoinSound("music/fly_coin.mp3");
     throwFromChest(kCoinPicture, kBurstCoins, 0.6f, [this] {
         m_chest->setVisible(m_shownLevel < kTopLevel);
-        LevelScene::rewarding = false;
+        releaseBusy(this);
     });
     throwFromChest(kLifePicture, gift.spareLives, 0.5f);
     throwFromChest(kExtraMovesPicture, gift.extraMoves, 1);
