@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -75,11 +76,37 @@ void replace(const std::string& path, std::string_view content) {
     Transaction::addFile(path, std::string(content));
 }
 
-void setAside(const std::string& path) {
+std::optional<std::string> moveAside(const std::string& path,
+                                     std::initializer_list<std::string_view> companions) {
+    std::vector<std::string> endings{""};
+    endings.insert(endings.end(), companions.begin(), companions.end());
+    const auto taken = [&](const std::string& name) {
+        return std::ranges::any_of(endings,
+                                   [&](const auto& ending) { return exists(name + ending); });
+    };
     std::string aside = path + ".damaged";
-    for (int copy = 2; exists(aside); ++copy) aside = format("%s.damaged%d", path.c_str(), copy);
-    if (::rename(path.c_str(), aside.c_str()) == 0) {
-        logLine("%s is damaged and was set aside as %s", path.c_str(), aside.c_str());
+    for (int copy = 2; taken(aside); ++copy) aside = format("%s.damaged%d", path.c_str(), copy);
+
+    // They belong together, so they move together or not at all.
+    std::vector<std::string> moved;
+    for (const std::string& ending : endings) {
+        if (!ending.empty() && !exists(path + ending)) continue;
+        if (::rename((path + ending).c_str(), (aside + ending).c_str()) != 0) {
+            const int error = errno;
+            for (const std::string& back : moved) {
+                ::rename((aside + back).c_str(), (path + back).c_str());
+            }
+            errno = error;
+            return std::nullopt;
+        }
+        moved.push_back(ending);
+    }
+    return aside;
+}
+
+void setAside(const std::string& path) {
+    if (const auto aside = moveAside(path)) {
+        logLine("%s is damaged and was set aside as %s", path.c_str(), aside->c_str());
     } else {
         logLine("%s is damaged and cannot be set aside: %s", path.c_str(), std::strerror(errno));
     }

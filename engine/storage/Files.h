@@ -1,6 +1,7 @@
 // The read-only asset folders and the player's writable folder.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,5 +27,9 @@ std::optional<std::string> read(const std::string& path);
 void replace(const std::string& path, std::string_view content);
 // Renames a damaged file to a name of its own beside it, which is logged.
 void setAside(const std::string& path);
+// The same, unlogged, for a file and those that go with it, named as it is with an ending added,
+// which keep their endings. Gives the new name, or nothing when they all stay where they were.
+std::optional<std::string> moveAside(const std::string& path,
+                                     std::initializer_list<std::string_view> companions = {});
 
 }  // namespace engine::files

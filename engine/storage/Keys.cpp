@@ -1,50 +1,20 @@
 #include "engine/storage/Keys.h"
 
-#include <sqlite3.h>
-
-#include <memory>
 #include <set>
-#include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/KeySalvage.h"
+#include "engine/storage/KeyTable.h"
 #include "engine/storage/Transaction.h"
 
 namespace engine::keys {
 namespace {
 
-constexpr int kBusyMilliseconds = 200;
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS keys (name TEXT PRIMARY KEY, kind INTEGER, value) WITHOUT ROWID";
 // A full disk has no room for the index of SQLite's log, and the log may hold the newest values.
 constexpr const char* kWithoutSharedMemory = "PRAGMA locking_mode = EXCLUSIVE";
-
-// As stored in the column `kind`; the order is that of Value's alternatives.
-enum Kind { kBool, kInt, kText };
-
-using Database = std::unique_ptr<sqlite3, decltype([](sqlite3* db) { sqlite3_close_v2(db); })>;
-using Statement =
-    std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* sql) { sqlite3_finalize(sql); })>;
-
-Statement prepare(sqlite3* database, const char* text) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, text, -1, &statement, nullptr);
-    return Statement(statement);
-}
-
-std::string textAt(sqlite3_stmt* row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
-}
-
-Value valueAt(sqlite3_stmt* row, int column, int kind) {
-    switch (kind) {
-        case kBool: return sqlite3_column_int(row, column) != 0;
-        case kInt: return sqlite3_column_int(row, column);
-        default: return textAt(row, column);
-    }
-}
 
 void bindValue(sqlite3_stmt* statement, int place, const Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) {
@@ -56,36 +26,28 @@ void bindValue(sqlite3_stmt* statement, int place, const Value& value) {
     }
 }
 
-bool meansDamage(int result) {
-    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-}
-
-// The address under which SQLite reads a file without creating anything beside it.
-std::string untouchedUri(const std::string& path) {
-    std::string uri = "file:";
-    for (unsigned char character : path) uri += format("%%%02X", character);
-    return uri + "?immutable=1";
-}
-
 class Store {
 public:
     void open(const std::string& path) {
         close();
+        Values readable;
+        const bool damaged = meansDamage(inspect(path, readable));
+        if (damaged && !setAside(path, readable.size())) {
+            m_values = std::move(readable);
+            return;
+        }
         int result = load(path);
-        if (meansDamage(result)) {
-            for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
-                if (files::exists(file)) files::setAside(file);
-            }
-            result = load(path);
-        }
         if (result != SQLITE_OK) result = load(path, kWithoutSharedMemory);
-        if (result == SQLITE_OK) return;
-        logLine("cannot open %s: %s; changes will not be saved", path.c_str(),
-                sqlite3_errstr(result));
-        if (connect(untouchedUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
-            readAll();
+        if (result != SQLITE_OK) {
+            logLine("cannot open %s: %s; changes will not be saved", path.c_str(),
+                    sqlite3_errstr(result));
+            const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            if (connect(m_database, untouchedUri(path), flags) == SQLITE_OK) {
+                readRows(m_database.get(), m_values);
+            }
+            m_database.reset();
         }
-        m_database.reset();
+        if (damaged) keep(std::move(readable));
     }
 
     void close() {
@@ -131,19 +93,11 @@ private:
         return sqlite3_exec(m_database.get(), statements, nullptr, nullptr, nullptr);
     }
 
-    int connect(const std::string& name, int flags) {
-        sqlite3* database = nullptr;
-        const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
-        m_database.reset(database);
-        if (result == SQLITE_OK) sqlite3_busy_timeout(database, kBusyMilliseconds);
-        return result;
-    }
-
     int load(const std::string& path, const char* mode = "") {
-        int result = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        int result = connect(m_database, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (result == SQLITE_OK) result = run(mode);
         if (result == SQLITE_OK) result = run(kSetUp);
-        if (result == SQLITE_OK) result = readAll();
+        if (result == SQLITE_OK) result = readRows(m_database.get(), m_values);
         if (result == SQLITE_OK) {
             m_replace = prepare(m_database.get(), "REPLACE INTO keys VALUES (?, ?, ?)");
         } else {
@@ -153,15 +107,13 @@ private:
         return result;
     }
 
-    int readAll() {
-        const Statement query = prepare(m_database.get(), "SELECT name, kind, value FROM keys");
-        sqlite3_stmt* row = query.get();
-        if (!row) return sqlite3_errcode(m_database.get());
-        int result;
-        while ((result = sqlite3_step(row)) == SQLITE_ROW) {
-            m_values[textAt(row, 0)] = valueAt(row, 2, sqlite3_column_int(row, 1));
+    // Gives the new store the keys that could be read from the damaged one.
+    void keep(Values readable) {
+        for (auto& [name, value] : readable) {
+            m_unsaved.insert(name);
+            m_values.insert_or_assign(name, std::move(value));
         }
-        return result == SQLITE_DONE ? SQLITE_OK : result;
+        flush();
     }
 
     int write(const std::string& key) {
@@ -176,7 +128,7 @@ private:
 
     Database m_database;
     Statement m_replace;
-    std::unordered_map<std::string, Value> m_values;
+    Values m_values;
     std::set<std::string> m_unsaved;
     bool m_failing = false;
 };

@@ -82,4 +82,29 @@ class UselessFolders(unittest.TestCase):
             self.assertEqual(game.do("launch", "state")["maxLevel"], SAVE["_maxlevel"])
             game.set_keys({"life": 4})
         self.assertTrue((self.data / "keys.db.damaged").exists())
+        self.assertEqual((self.data / "keys.db.damaged-wal").read_bytes().strip(b"x"), b"")
         self.assertEqual(read_stored(self.data)["life"], 4)
+
+
+class CutStore(unittest.TestCase):
+    def start_after_cut(self, cut):
+        """A store that the game folded back as it exited, cut short, and the next start."""
+        data = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        write_save(data, {"_maxlevel": 57})
+        with Game(data) as game:
+            game.set_keys({"isOneComeOn1Level": False, "FirstBuyNoadSell": True})
+            game.do("launch")
+        os.truncate(data / "keys.db", cut)
+        damaged = (data / "keys.db").read_bytes()
+        with Game(data) as game:
+            game.do("launch", "key life 3")
+            logged = game.logged()
+        return data, damaged, logged
+
+    def test_a_store_cut_anywhere_is_kept_aside_as_it_is(self):
+        for cut in (5000, 4096):  # inside the second page, and at its start
+            with self.subTest(cut=cut):
+                data, damaged, logged = self.start_after_cut(cut)
+                self.assertEqual(logged.count(" is damaged"), 1)
+                self.assertEqual((data / "keys.db.damaged").read_bytes(), damaged)
+                self.assertEqual(read_stored(data)["life"], 3)

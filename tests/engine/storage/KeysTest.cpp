@@ -2,12 +2,61 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ranges>
+
+#include "engine/core/Log.h"
 #include "tests/engine/FullDisk.h"
 #include "tests/engine/ScratchFolder.h"
 
 using namespace engine;
 
 namespace {
+
+constexpr std::size_t kPage = 4096;
+
+using Stored = std::map<std::string, keys::Value>;
+
+// Enough keys of each kind to fill several pages, and a text that spills over pages of its own.
+Stored playerKeys() {
+    Stored stored{{"Stage_level_plist", std::string(6000, '7')}};
+    for (int i = 0; i < 150; ++i) {
+        const std::string name = format("key%03d", i);
+        switch (i % 3) {
+            case 0: stored[name] = i % 2 == 0; break;
+            case 1: stored[name] = i * 7919 - 500000; break;
+            default: stored[name] = std::string(i % 40, static_cast<char>('a' + i % 26));
+        }
+    }
+    return stored;
+}
+
+void store(const Stored& stored) {
+    for (const auto& [name, value] : stored) keys::set(name, value);
+}
+
+struct Damage {
+    std::string bytes;
+    bool flipped = false;
+};
+
+// Copies of a store cut short, at many places and around each page's first byte, and copies with
+// one bit flipped at many places. A store that is cut to nothing is a new one.
+std::vector<Damage> damagedCopies(const std::string& sound) {
+    std::vector<Damage> copies;
+    for (std::size_t cut = 1; cut < sound.size(); cut += 197)
+        copies.push_back({sound.substr(0, cut)});
+    for (std::size_t page = kPage; page < sound.size(); page += kPage) {
+        for (const std::size_t cut : {page - 1, page, page + 1})
+            copies.push_back({sound.substr(0, cut)});
+    }
+    for (std::size_t at = 0; at < sound.size(); at += 71) {
+        std::string flipped = sound;
+        flipped[at] ^= static_cast<char>(1 << at % 8);
+        copies.push_back({flipped, true});
+    }
+    return copies;
+}
 
 class KeysTest : public ::testing::Test {
 protected:
@@ -59,6 +108,85 @@ TEST_F(KeysTest, ADamagedStoreIsSetAsideAndStartedAnew) {
         EXPECT_TRUE(files::read(path + ".damaged") == damaged);
         std::filesystem::remove(path + ".damaged");
     }
+}
+
+// Each start on a damaged store reads every key as it was, or keeps the store aside as it is and
+// goes on with the keys that could still be read. SQLite keeps no check of a row's own bytes, so a
+// flipped bit among them goes unseen and changes that one key.
+class DamagedKeysTest : public KeysTest {
+protected:
+    void expectEachStartKeepsOrSetsAside(const std::string& log = "") {
+        keys::close();
+        int partlySalvaged = 0;
+        for (const auto& [damaged, flipped] : damagedCopies(*files::read(path))) {
+            folder.write("keys.db", damaged);
+            if (!log.empty()) folder.write("keys.db-wal", log);
+            std::filesystem::remove(path + "-shm");
+            keys::open(path);
+            const auto [lost, wrong] = differences();
+            keys::close();
+            const auto aside = files::read(path + ".damaged");
+            if (!aside) {
+                EXPECT_LE(lost + wrong, flipped ? 1 : 0) << damaged.size();
+                continue;
+            }
+            EXPECT_TRUE(*aside == damaged) << damaged.size();
+            EXPECT_TRUE(log.empty() || files::read(path + ".damaged-wal") == log);
+            EXPECT_LE(wrong, flipped ? 1 : 0) << damaged.size();
+            keys::open(path);
+            EXPECT_EQ(differences().first, lost) << damaged.size();
+            partlySalvaged += lost > 0 && lost < std::ssize(stored);
+            keys::close();
+            for (const char* ending : {".damaged", ".damaged-wal"})
+                std::filesystem::remove(path + ending);
+        }
+        EXPECT_GT(partlySalvaged, 0);
+    }
+
+    // The keys that read as unset, and those that read otherwise.
+    std::pair<int, int> differences() const {
+        int lost = 0;
+        int wrong = 0;
+        for (const auto& [name, value] : stored) {
+            const auto read = keys::get(name);
+            lost += !read;
+            wrong += read && *read != value;
+        }
+        return {lost, wrong};
+    }
+
+    Stored stored = playerKeys();
+};
+
+TEST_F(DamagedKeysTest, AClosedStore) {
+    store(stored);
+    expectEachStartKeepsOrSetsAside();
+}
+
+TEST_F(DamagedKeysTest, AStoreWithTheLogThatAKillLeaves) {
+    store(stored);
+    keys::open(path);
+    // Changes to a few keys, so that the log holds some of the pages and the store the others.
+    for (auto& [name, value] : stored | std::views::drop(stored.size() - 3)) value = name;
+    store(stored);
+    const std::string log = *files::read(path + "-wal");
+    const std::string folded = *files::read(path);
+    keys::close();
+    folder.write("keys.db", folded);
+    expectEachStartKeepsOrSetsAside(log);
+}
+
+TEST_F(KeysTest, ADamagedStoreAndItsLogTakeTheFirstNameThatNeitherFindsTaken) {
+    keys::close();
+    folder.write("keys.db.damaged-wal", "the log of an earlier one");
+    folder.write("keys.db", std::string(kPage, 'x'));
+    folder.write("keys.db-wal", "its log");
+    keys::open(path);
+    keys::close();
+    EXPECT_EQ(files::read(path + ".damaged2"), std::string(kPage, 'x'));
+    EXPECT_EQ(files::read(path + ".damaged2-wal"), "its log");
+    EXPECT_EQ(files::read(path + ".damaged-wal"), "the log of an earlier one");
+    EXPECT_FALSE(files::exists(path + ".damaged"));
 }
 
 TEST_F(KeysTest, AFullDiskLosesNothingOnceThereIsRoomAgain) {
