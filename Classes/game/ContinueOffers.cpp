@@ -50,7 +50,7 @@ ContinueOffer::ContinueOffer(GameKernel& board, const std::string& layoutFile)
     setCascadeOpacity(true);
     setScale(MyUtils::narrowScale());
     board.add(this, kOfferZ, board.m_visSize.centre());
-    m_layout->play(0, kLastOpeningFrame);
+    popInOpened(this, m_layout, {0, kLastOpeningFrame});
 }
 
 ContinueOffer* ContinueOffer::on(const GameKernel& board) {
@@ -104,7 +104,6 @@ void ReviveGift::buy(const Pack& pack) {
 
 OutOfMovesOffer::OutOfMovesOffer(GameKernel& board)
     : ContinueOffer(board, "csb/fuhuo_layer.csb"), m_streak(key::winStreak.get()) {
-    popInOpened(this, m_layout, {0, kLastOpeningFrame});
     auto* video = m_layout->child<Button>("Button_2");
     auto* coins = m_layout->child<Button>("Button_3");
     MyUtils::onTap(m_layout->child<Button>("Button_1"), [this] { giveUp(); });

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr double kPopSeconds = 0.25;
+constexpr double kMostSecondsToLeave = 2;
 constexpr float kUnseenSize = 0.01f;
 constexpr float kPlaceTolerance = 0.5f;
 constexpr float kSizeTolerance = 0.005f;
@@ -81,6 +83,20 @@ void expectPosedAsAtRest(const std::vector<Poses>& frames, const Poses& rest) {
                 << scale * still.size << ", opacity " << fade * still.opacity;
         }
     }
+}
+
+void expectToArriveWhole(drive::Driver& game, const Weak<Node>& root) {
+    ASSERT_TRUE(root);
+    const std::vector<Poses> arriving = posesEachFrame(game, root, kPopSeconds);
+    ASSERT_TRUE(root);
+    expectPosedAsAtRest(arriving, posesUnder(*root));
+}
+
+void expectToLeaveWhole(drive::Driver& game, const Weak<Node>& root, const std::string& button) {
+    ASSERT_TRUE(root);
+    const Poses shown = posesUnder(*root);
+    game.tap(button);
+    expectPosedAsAtRest(posesEachFrame(game, root, kMostSecondsToLeave), shown);
 }
 
 Node* rootOf(const Node& popup) {

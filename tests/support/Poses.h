@@ -22,5 +22,10 @@ std::vector<Poses> posesEachFrame(drive::Driver& game, const Weak<Node>& root, d
 // and fade that they share.
 void expectPosedAsAtRest(const std::vector<Poses>& frames, const Poses& rest);
 
+// The popup's arrival, which starts now: the root's pop.
+void expectToArriveWhole(drive::Driver& game, const Weak<Node>& root);
+// Taps the button, and follows the popup until it has gone.
+void expectToLeaveWhole(drive::Driver& game, const Weak<Node>& root, const std::string& button);
+
 // The layout that a popup shows.
 Node* rootOf(const Node& popup);

@@ -15,12 +15,16 @@ protected:
         play(kStackOfLines, {{"move", std::to_string(moves)}}, level);
     }
 
-    // Spends the last move on the line at the bottom.
-    void runOut() {
-        ASSERT_TRUE(drive::settle(game));
+    // Spends the last move on the line at the bottom, and returns the offer as it comes.
+    ContinueOffer* spendLastMove() {
+        EXPECT_TRUE(drive::settle(game));
         board().m_moves = 1;
         drive::tapCell(game, {0, 0});
-        ASSERT_TRUE(game.waitUntil([] { return ContinueOffer::on(board()) != nullptr; }, 10));
+        EXPECT_TRUE(game.waitUntil([] { return ContinueOffer::on(board()) != nullptr; }, 10));
+        return ContinueOffer::on(board());
+    }
+    void runOut() {
+        ASSERT_NE(spendLastMove(), nullptr);
         game.wait(1);
     }
 
@@ -55,25 +59,21 @@ TEST_F(ContinuesTest, CoinsBuyThreeMovesOnceATapAndCostMoreTheSecondTime) {
 }
 
 TEST_F(ContinuesTest, GivingUpTakesTheWholeOfferAwayAndBringsTheWholeLostPopup) {
-    constexpr double kPop = 0.25;
     playWithMoves(1);
-    ASSERT_TRUE(drive::settle(game));
-    board().m_moves = 1;
-    drive::tapCell(game, {0, 0});
-    ASSERT_TRUE(game.waitUntil([] { return ContinueOffer::on(board()) != nullptr; }, 10));
-    const Weak<Node> offer = ContinueOffer::on(board());
-    const std::vector<Poses> arriving = posesEachFrame(game, offer, kPop);
-    expectPosedAsAtRest(arriving, posesUnder(*offer));
-
+    const Weak<Node> offer = spendLastMove();
+    expectToArriveWhole(game, offer);
     game.wait(1);
-    const Poses shown = posesUnder(*offer);
-    game.tap("Button_1");
-    expectPosedAsAtRest(posesEachFrame(game, offer, 1), shown);
-
+    expectToLeaveWhole(game, offer, "Button_1");
     ASSERT_TRUE(game.waitUntil([] { return drive::findShown<LoseLayer>() != nullptr; }, 5));
-    const Weak<Node> lost = rootOf(*drive::findShown<LoseLayer>());
-    const std::vector<Poses> lostArriving = posesEachFrame(game, lost, kPop);
-    expectPosedAsAtRest(lostArriving, posesUnder(*lost));
+    expectToArriveWhole(game, rootOf(*drive::findShown<LoseLayer>()));
+}
+
+TEST_F(ContinuesTest, TheReviveGiftComesAndGoesWhole) {
+    playWithMoves(1, kLevelWithRevive);
+    const Weak<Node> gift = spendLastMove();
+    expectToArriveWhole(game, gift);
+    game.wait(1);
+    expectToLeaveWhole(game, gift, "Button_x");
 }
 
 TEST_F(ContinuesTest, AStreakIsWarnedOfAndAVideoAfterGivingUpAddsNothing) {

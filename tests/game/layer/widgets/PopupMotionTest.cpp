@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr double kPopSeconds = 0.25;
-
 struct Popup {
     const char* opener;
     const char* name;
@@ -31,13 +29,9 @@ TEST_P(PopupMotionTest, ComesAndGoesInOneMotionWithAllThatItShows) {
     const Node* popup = shownPopup(GetParam().name);
     ASSERT_NE(popup, nullptr);
     const Weak<Node> root = rootOf(*popup);
-    const std::vector<Poses> arriving = posesEachFrame(game, root, kPopSeconds);
-    expectPosedAsAtRest(arriving, posesUnder(*root));
-
+    expectToArriveWhole(game, root);
     game.wait(1);
-    const Poses shown = posesUnder(*root);
-    game.tap(GetParam().closer);
-    expectPosedAsAtRest(posesEachFrame(game, root, 2), shown);
+    expectToLeaveWhole(game, root, GetParam().closer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, PopupMotionTest,
