@@ -62,6 +62,8 @@ Monkey::Report Monkey::play(double seconds) {
     while (m_game.secondsRun() < end && !m_report.stuck && m_report.outOfRange.empty()) {
         const bool searching = m_game.secondsRun() >= m_searchAt;
         m_host.setOffline(searching);
+        // A search makes the board's best move, which a whim could have thrown away.
+        if (searching) m_mood = Mood::Eager;
         searching ? searchForWayOn() : playOn();
     }
     return m_report;
