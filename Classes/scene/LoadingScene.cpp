@@ -75,6 +75,15 @@ void startFirstRun() {
     SDKUtil::getInstance()->FireLevelUp("1", 1);
 }
 
+// The key alone would send a player whose key store was lost or damaged back to level 1; the save
+// still knows how far they came.
+bool isFirstRun() {
+    if (!key::firstRun.get()) return false;
+    if (DataManager::getInstance()->getMaxLv() <= 1) return true;
+    key::firstRun.set(false);
+    return false;
+}
+
 void reportLaunch() {
     const SDKUtil* sdk = SDKUtil::getInstance();
     sdk->appsFlyerEvent("play_game", "", "");
@@ -171,7 +180,7 @@ void LoadingScene::updataInit() {
 }
 
 void LoadingScene::goteGame() {
-    if (key::firstRun.get()) {
+    if (isFirstRun()) {
         startFirstRun();
     } else {
         stage().replaceScene(StartScene::createScene());

@@ -97,14 +97,17 @@ class CutStore(unittest.TestCase):
         os.truncate(data / "keys.db", cut)
         damaged = (data / "keys.db").read_bytes()
         with Game(data) as game:
-            game.do("launch", "key life 3")
+            scene = game.do("launch", "state")["scene"]
+            game.do("key life 3")
             logged = game.logged()
-        return data, damaged, logged
+        return data, damaged, logged, scene
 
     def test_a_store_cut_anywhere_is_kept_aside_as_it_is(self):
         for cut in (5000, 4096):  # inside the second page, and at its start
             with self.subTest(cut=cut):
-                data, damaged, logged = self.start_after_cut(cut)
+                data, damaged, logged, scene = self.start_after_cut(cut)
                 self.assertEqual(logged.count(" is damaged"), 1)
+                # Every key lay past the cut, but the save still knows that level 57 is reached.
+                self.assertEqual(scene, "StartScene")
                 self.assertEqual((data / "keys.db.damaged").read_bytes(), damaged)
                 self.assertEqual(read_stored(data)["life"], 3)
