@@ -1,5 +1,7 @@
 #include "engine/storage/KeyTable.h"
 
+#include <cstdint>
+
 #include "engine/core/Log.h"
 
 namespace engine::keys {
@@ -7,12 +9,20 @@ namespace {
 
 constexpr int kBusyMilliseconds = 200;
 // A damaged stretch stops a reading, so the rows beyond it are read from the other end.
-constexpr const char* kReadings[] = {"SELECT name, kind, value FROM keys ORDER BY name",
-                                     "SELECT name, kind, value FROM keys ORDER BY name DESC"};
+using Readings = const char* const[2];
+constexpr Readings kReadings = {"SELECT name, kind, value FROM keys ORDER BY name",
+                                "SELECT name, kind, value FROM keys ORDER BY name DESC"};
+constexpr Readings kSummedReadings = {"SELECT name, kind, value, sum FROM keys ORDER BY name",
+                                      "SELECT name, kind, value, sum FROM keys ORDER BY name DESC"};
+constexpr int kSumColumn = 3;
+// 64-bit FNV-1a.
+constexpr std::uint64_t kSumBasis = 0xcbf29ce484222325;
+constexpr std::uint64_t kSumPrime = 0x100000001b3;
 
-// Whether the row is one that the game could have written: a name, a kind that it knows and a
-// value of that kind.
-bool isWhole(sqlite3_stmt* row) {
+Value valueAt(sqlite3_stmt* row);
+
+// Whether the row holds a name, a kind that the game knows and a value of that kind.
+bool holdsItsKind(sqlite3_stmt* row) {
     const bool named = sqlite3_column_type(row, 0) == SQLITE_TEXT;
     const bool kindKnown = sqlite3_column_type(row, 1) == SQLITE_INTEGER;
     const int valueType = sqlite3_column_type(row, 2);
@@ -26,6 +36,17 @@ bool isWhole(sqlite3_stmt* row) {
     }
 }
 
+// Whether the row is one that the game wrote: of its kind and, where the table keeps sums, with
+// the sum of what it holds.
+bool isWhole(sqlite3_stmt* row) {
+    if (!holdsItsKind(row)) return false;
+    if (sqlite3_column_count(row) <= kSumColumn) return true;
+    // A row that a store without sums held when it took them on is summed as it is next written.
+    if (sqlite3_column_type(row, kSumColumn) == SQLITE_NULL) return true;
+    return sqlite3_column_type(row, kSumColumn) == SQLITE_INTEGER &&
+           sqlite3_column_int64(row, kSumColumn) == sumOf(textAt(row, 0), valueAt(row));
+}
+
 Value valueAt(sqlite3_stmt* row) {
     switch (sqlite3_column_int(row, 1)) {
         case kBool: return sqlite3_column_int(row, 2) != 0;
@@ -35,6 +56,25 @@ Value valueAt(sqlite3_stmt* row) {
 }
 
 }  // namespace
+
+sqlite3_int64 sumOf(const std::string& name, const Value& value) {
+    std::string bytes = name;
+    bytes += '\0';
+    bytes += static_cast<char>('0' + value.index());
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        bytes += *text;
+    } else {
+        const int* number = std::get_if<int>(&value);
+        bytes += std::to_string(number ? *number : std::get<bool>(value));
+    }
+    std::uint64_t sum = kSumBasis;
+    for (const unsigned char byte : bytes) sum = (sum ^ byte) * kSumPrime;
+    return static_cast<sqlite3_int64>(sum);
+}
+
+bool hasSums(sqlite3* database) {
+    return prepare(database, "SELECT sum FROM keys LIMIT 0") != nullptr;
+}
 
 int connect(Database& database, const std::string& name, int flags, const char* vfs) {
     sqlite3* opened = nullptr;
@@ -67,7 +107,8 @@ bool meansDamage(int result) {
 
 int readRows(sqlite3* database, Values& values) {
     int failure = SQLITE_OK;
-    for (const char* reading : kReadings) {
+    const Readings& readings = hasSums(database) ? kSummedReadings : kReadings;
+    for (const char* reading : readings) {
         const Statement query = prepare(database, reading);
         if (!query) return failure == SQLITE_OK ? sqlite3_errcode(database) : failure;
         sqlite3_stmt* row = query.get();
@@ -78,7 +119,7 @@ int readRows(sqlite3* database, Values& values) {
                 continue;
             }
             std::string name = textAt(row, 0);
-            if (reading != kReadings[0] && values.contains(name)) break;
+            if (reading != readings[0] && values.contains(name)) break;
             values[std::move(name)] = valueAt(row);
         }
         if (result == SQLITE_DONE || result == SQLITE_ROW) return failure;

@@ -1,4 +1,6 @@
-// How the keys lie in SQLite: a table of a name, a kind and a value for each key.
+// How the keys lie in SQLite: a table of a name, a kind, a value and a sum for each key. SQLite
+// checks its pages and the links between them but not what a row holds, so the sum shows a flipped
+// bit there. A store made before the sums takes them as it is opened.
 #pragma once
 
 #include <sqlite3.h>
@@ -22,6 +24,10 @@ using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
 // As stored in the column `kind`; the order is that of Value's alternatives.
 enum Kind { kBool, kInt, kText };
+
+// What is kept in the column `sum` for a key.
+sqlite3_int64 sumOf(const std::string& name, const Value& value);
+bool hasSums(sqlite3* database);
 
 int connect(Database& database, const std::string& name, int flags, const char* vfs = nullptr);
 Statement prepare(sqlite3* database, const char* text);

@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS keys (name TEXT PRIMARY KEY, kind INTEGER, value) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS keys (name TEXT PRIMARY KEY, kind INTEGER, value, sum INTEGER) "
+    "WITHOUT ROWID";
+constexpr const char* kAddSums = "ALTER TABLE keys ADD COLUMN sum INTEGER";
 // A full disk has no room for the index of SQLite's log, and the log may hold the newest values.
 constexpr const char* kWithoutSharedMemory = "PRAGMA locking_mode = EXCLUSIVE";
 
@@ -97,9 +99,12 @@ private:
         int result = connect(m_database, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (result == SQLITE_OK) result = run(mode);
         if (result == SQLITE_OK) result = run(kSetUp);
+        const bool unsummed = result == SQLITE_OK && !hasSums(m_database.get());
+        if (unsummed) result = run(kAddSums);
         if (result == SQLITE_OK) result = readRows(m_database.get(), m_values);
         if (result == SQLITE_OK) {
-            m_replace = prepare(m_database.get(), "REPLACE INTO keys VALUES (?, ?, ?)");
+            m_replace = prepare(m_database.get(), "REPLACE INTO keys VALUES (?, ?, ?, ?)");
+            if (unsummed) keep({});
         } else {
             m_database.reset();
             m_values.clear();
@@ -107,12 +112,11 @@ private:
         return result;
     }
 
-    // Gives the new store the keys that could be read from the damaged one.
+    // Writes again every key that is held, and with them the keys that could be read from a
+    // damaged store.
     void keep(Values readable) {
-        for (auto& [name, value] : readable) {
-            m_unsaved.insert(name);
-            m_values.insert_or_assign(name, std::move(value));
-        }
+        for (auto& [name, value] : readable) m_values.insert_or_assign(name, std::move(value));
+        for (const auto& [name, value] : m_values) m_unsaved.insert(name);
         flush();
     }
 
@@ -121,6 +125,7 @@ private:
         bindValue(m_replace.get(), 1, key);
         bindValue(m_replace.get(), 2, static_cast<int>(value.index()));
         bindValue(m_replace.get(), 3, value);
+        sqlite3_bind_int64(m_replace.get(), 4, sumOf(key, value));
         const int result = sqlite3_step(m_replace.get());
         sqlite3_reset(m_replace.get());
         return result == SQLITE_DONE ? SQLITE_OK : result;

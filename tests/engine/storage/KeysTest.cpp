@@ -1,6 +1,7 @@
 #include "engine/storage/Keys.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <map>
 #include <ranges>
@@ -111,8 +112,7 @@ TEST_F(KeysTest, ADamagedStoreIsSetAsideAndStartedAnew) {
 }
 
 // Each start on a damaged store reads every key as it was, or keeps the store aside as it is and
-// goes on with the keys that could still be read. SQLite keeps no check of a row's own bytes, so a
-// flipped bit among them goes unseen and changes that one key.
+// goes on with the keys that could still be read. No key ever reads otherwise.
 class DamagedKeysTest : public KeysTest {
 protected:
     void expectEachStartKeepsOrSetsAside(const std::string& log = "") {
@@ -127,12 +127,12 @@ protected:
             keys::close();
             const auto aside = files::read(path + ".damaged");
             if (!aside) {
-                EXPECT_LE(lost + wrong, flipped ? 1 : 0) << damaged.size();
+                EXPECT_EQ(lost + wrong, 0) << damaged.size() << (flipped ? " flipped" : " cut");
                 continue;
             }
             EXPECT_TRUE(*aside == damaged) << damaged.size();
             EXPECT_TRUE(log.empty() || files::read(path + ".damaged-wal") == log);
-            EXPECT_LE(wrong, flipped ? 1 : 0) << damaged.size();
+            EXPECT_EQ(wrong, 0) << damaged.size() << (flipped ? " flipped" : " cut");
             keys::open(path);
             EXPECT_EQ(differences().first, lost) << damaged.size();
             partlySalvaged += lost > 0 && lost < std::ssize(stored);
@@ -174,6 +174,37 @@ TEST_F(DamagedKeysTest, AStoreWithTheLogThatAKillLeaves) {
     keys::close();
     folder.write("keys.db", folded);
     expectEachStartKeepsOrSetsAside(log);
+}
+
+// Stores from before the rows were summed take their sums as they are opened.
+TEST_F(DamagedKeysTest, AStoreMadeBeforeItsRowsWereSummed) {
+    keys::close();
+    std::filesystem::remove(path);
+    sqlite3* old = nullptr;
+    sqlite3_open(path.c_str(), &old);
+    sqlite3_exec(old,
+                 "CREATE TABLE keys (name TEXT PRIMARY KEY, kind INTEGER, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(old, "INSERT INTO keys VALUES (?, ?, ?)", -1, &insert, nullptr);
+    for (const auto& [name, value] : stored) {
+        sqlite3_bind_text(insert, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 2, static_cast<int>(value.index()));
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            sqlite3_bind_text(insert, 3, text->c_str(), -1, SQLITE_TRANSIENT);
+        } else {
+            const int* number = std::get_if<int>(&value);
+            sqlite3_bind_int(insert, 3, number ? *number : std::get<bool>(value));
+        }
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(old);
+
+    keys::open(path);
+    EXPECT_EQ(differences(), std::make_pair(0, 0));
+    expectEachStartKeepsOrSetsAside();
 }
 
 TEST_F(KeysTest, ADamagedStoreAndItsLogTakeTheFirstNameThatNeitherFindsTaken) {
