@@ -63,6 +63,10 @@ public:
     static void setStage(int level);  // appends
     static void drawStages();         // a new list
     static int levelOfRank(int rank) { return maxstage[(std::max(rank, 1) - 1) % kRankStages]; }
+    // Rank mode is due once the last level is won. The map's play button starts it in full view,
+    // and a start popup that opens first starts it too, so that no level beyond the last is asked.
+    static bool isRankModeDue();
+    static void startRankMode();
 
     static inline LevelScene* myLevelScene = nullptr;
     static inline Weak<Node> m_pageview;

@@ -63,6 +63,7 @@ Node* createTarget(const CollectTarget& target) {
 
 bool PlayLayer::init() {
     if (!BaseLayer::init()) return false;
+    if (!isHardStage() && LevelScene::isRankModeDue()) LevelScene::startRankMode();
     m_mode = progressMode();
     m_level = DataManager::getInstance()->getMaxLv(m_mode);
     initUi();

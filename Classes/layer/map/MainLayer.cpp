@@ -102,7 +102,7 @@ void MainLayer::initUI() {
     const float slotBottom = adSlot->position().y - adSlot->size().height / 2;
     LevelScene::adIconY = static_cast<int>(windowSize().height - slotBottom);
 
-    if (!LevelScene::playNext && isRankModeDue()) startRankMode();
+    if (!LevelScene::playNext && LevelScene::isRankModeDue()) LevelScene::startRankMode();
     showLevelOnButton(LevelScene::playNext ? 1 : 0);
     initChests();
 
@@ -138,17 +138,6 @@ void MainLayer::showLevelOnButton(int levelsBack) {
     TextStyle style = label->style();
     style.outline.color = style.shadow.color = kRankOutline;
     label->setStyle(style);
-}
-
-bool MainLayer::isRankModeDue() const {
-    return m_level > LevelScene::kLastNormalLevel && !key::rankMode.get();
-}
-
-void MainLayer::startRankMode() {
-    DataManager::getInstance()->setMaxLv(kRankMode, 1);
-    DataManager::getInstance()->saveData();
-    key::rankMode.set(true);
-    SDKUtil::getInstance()->addUserEvent("Champion", "1");
 }
 
 void MainLayer::updata() {

@@ -53,8 +53,6 @@ private:
     void addListen();
     void updata();  // the tick of the tasks' dot and the offer's countdown
     void showLevelOnButton(int levelsBack = 0);
-    bool isRankModeDue() const;
-    static void startRankMode();
     // Where a node's anchor lies on the page, however the pager stands.
     Vec2 placeOf(const Node* node, Vec2 offset = {}) const;
 

@@ -1,5 +1,6 @@
 // After the last level the game goes on in rank mode, through lists of twenty earlier levels.
 #include "Classes/scene/LevelScene.h"
+#include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/StoreKeys.h"
@@ -29,6 +30,18 @@ void LevelScene::drawStages() {
         setStage(block * kBlock + 1 + randomBelow(kBlock));
     }
     getStage();
+}
+
+bool LevelScene::isRankModeDue() {
+    return DataManager::getInstance()->getMaxLv(kNormalMode) > kLastNormalLevel &&
+           !key::rankMode.get();
+}
+
+void LevelScene::startRankMode() {
+    DataManager::getInstance()->setMaxLv(kRankMode, 1);
+    DataManager::getInstance()->saveData();
+    key::rankMode.set(true);
+    SDKUtil::getInstance()->addUserEvent("Champion", "1");
 }
 
 void LevelScene::settleRankMode() {

@@ -119,7 +119,7 @@ void MainLayer::raiseMedal(Skeleton* medal, int streak) {
 void MainLayer::newlevel() {
     const float bellSeconds = FlyChristmasTarget();
     const auto turnOver = [this] {
-        if (isRankModeDue()) startRankMode();
+        if (LevelScene::isRankModeDue()) LevelScene::startRankMode();
         showLevelOnButton();
     };
     turnPlayButton(m_playButton, turnOver,

@@ -35,6 +35,35 @@ TEST_F(WinLayerTest, CollectingPaysOnceAndLeadsToTheMap) {
     EXPECT_EQ(LevelScene::curLevel, 13);
 }
 
+// Straight after the last level the map turns its play button over to rank mode in full view. A
+// start popup that opens before that, through the event's popup, is already rank mode's.
+TEST_F(WinLayerTest, AStartRightAfterTheLastLevelIsRankModes) {
+    launchAt(2000);
+    for (const key::Flag& seen : {key::hasRated, key::levelChestGuideShown,
+                                  key::starChestGuideShown, key::rankIntroShown}) {
+        seen.set(true);
+    }
+    key::eventEndDate.set("20260701");
+    drive::openLevel(game, 2000);
+    makeWinningMove();
+    expectPopup("WinLayer");
+    game.wait(3);
+    game.tap("Button_next");
+    expectNewScene("LevelScene");
+    game.wait(1.1);
+    dismissPopups();
+    *DataManager::getInstance()->GetChristamasData() = {0, 1};  // its first gift is taken
+    game.tap("Button_christmas");
+    game.wait(1);
+    ASSERT_FALSE(key::rankMode.get()) << "the play button has turned already";
+    game.tap("Button_start");
+    game.wait(1);
+    EXPECT_THAT(popups(), Contains("PlayLayer"));
+    EXPECT_TRUE(key::rankMode.get());
+    EXPECT_THAT(texts(), Contains("Rank 1"));
+    EXPECT_THAT(engine::missingNames(), IsEmpty());
+}
+
 TEST_F(WinLayerTest, AVideoThatEndsAfterCollectingPaysNothingMore) {
     win(12);
     game.wait(3);
