@@ -19,8 +19,6 @@ constexpr int kSumColumn = 3;
 constexpr std::uint64_t kSumBasis = 0xcbf29ce484222325;
 constexpr std::uint64_t kSumPrime = 0x100000001b3;
 
-Value valueAt(sqlite3_stmt* row);
-
 // Whether the row holds a name, a kind that the game knows and a value of that kind.
 bool holdsItsKind(sqlite3_stmt* row) {
     const bool named = sqlite3_column_type(row, 0) == SQLITE_TEXT;
@@ -38,13 +36,13 @@ bool holdsItsKind(sqlite3_stmt* row) {
 
 // Whether the row is one that the game wrote: of its kind and, where the table keeps sums, with
 // the sum of what it holds.
-bool isWhole(sqlite3_stmt* row) {
+bool isWhole(sqlite3_stmt* row, const std::string& name, const Value& value) {
     if (!holdsItsKind(row)) return false;
     if (sqlite3_column_count(row) <= kSumColumn) return true;
     // A row that a store without sums held when it took them on is summed as it is next written.
     if (sqlite3_column_type(row, kSumColumn) == SQLITE_NULL) return true;
     return sqlite3_column_type(row, kSumColumn) == SQLITE_INTEGER &&
-           sqlite3_column_int64(row, kSumColumn) == sumOf(textAt(row, 0), valueAt(row));
+           sqlite3_column_int64(row, kSumColumn) == sumOf(name, value);
 }
 
 Value valueAt(sqlite3_stmt* row) {
@@ -114,13 +112,14 @@ int readRows(sqlite3* database, Values& values) {
         sqlite3_stmt* row = query.get();
         int result;
         while ((result = sqlite3_step(row)) == SQLITE_ROW) {
-            if (!isWhole(row)) {
+            std::string name = textAt(row, 0);
+            Value value = valueAt(row);
+            if (!isWhole(row, name, value)) {
                 failure = SQLITE_CORRUPT;
                 continue;
             }
-            std::string name = textAt(row, 0);
             if (reading != readings[0] && values.contains(name)) break;
-            values[std::move(name)] = valueAt(row);
+            values[std::move(name)] = std::move(value);
         }
         if (result == SQLITE_DONE || result == SQLITE_ROW) return failure;
         failure = result;
