@@ -78,10 +78,7 @@ void startFirstRun() {
 // The key alone would send a player whose key store was lost or damaged back to level 1; the save
 // still knows how far they came.
 bool isFirstRun() {
-    if (!key::firstRun.get()) return false;
-    if (DataManager::getInstance()->getMaxLv() <= 1) return true;
-    key::firstRun.set(false);
-    return false;
+    return key::firstRun.get() && DataManager::getInstance()->getMaxLv() <= 1;
 }
 
 void reportLaunch() {
