@@ -22,10 +22,7 @@ constexpr int kSkipZ = 10010;
 
 constexpr float kSwipe = 70;
 constexpr float kTallestPicture = 200;
-// A little less than the width of the speech panel's face within its rim, and how far past its size
-// a springing picture grows.
-constexpr float kPictureRoom = 630;
-constexpr float kSpringOvershoot = 1.1f;
+constexpr float kPictureSpringPeriod = 0.3f;
 constexpr float kSpotlightScale = 1.6f;
 
 void addHand(Node* parent, Vec2 point, Hand gesture) {
@@ -105,12 +102,12 @@ Node* GuideOverlay::gradeTempSprite(const GuideStep& step) {
 
     auto* picture = panel->add(Sprite::create(format("grade/yindao_l%d.png", m_board.m_level)), 2,
                                panel->size().centre());
-    // It springs out of nothing, and even at its widest stays on the panel's face.
-    const Size size = picture->size();
-    const float fitted = std::min(
-        {1.0f, kTallestPicture / size.height, kPictureRoom / (kSpringOvershoot * size.width)});
+    // It springs out of nothing once the panel is in. The pictures are drawn small enough that
+    // the spring's overshoot keeps them on the panel's face.
+    const float fitted = kTallestPicture / std::max(kTallestPicture, picture->size().height);
     picture->setScale(0);
-    picture->run(sequence(delay(0.2f), ease(Ease::backOut, scaleTo(0.5f, fitted))));
+    picture->run(
+        sequence(delay(0.2f), ease(Ease::elasticOut(kPictureSpringPeriod), scaleTo(1, fitted))));
     return mask;
 }
 

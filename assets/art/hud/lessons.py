@@ -5,6 +5,10 @@ from art.board.sweets import striped, sweet
 from art.kit import (CARAMEL, GOLD, INK, LIME, NIGHT, WHITE, Picture, group, lettering, line, pill,
                      rect, ui)
 
+# The guide's panel springs the picture in past its size, by up to 1.37 times at the peak; drawn
+# this small, it stays on the panel's face even then.
+SIZE = (455, 165)
+CELLS = (176, 156)  # the room for the cells on the left
 PITCH = 52
 SWEETS = {"y": 1, "o": 2, "r": 3, "b": 4, "g": 5, "p": 6}
 SPECIALS = {"s": striped(4), "x": bomb(3)}
@@ -59,20 +63,22 @@ def cells(rows, direction):
             pieces.append(piece.scaled(0.62).at(*place))
             if letter.isupper():
                 move = arrow(LIME, 24, 6).at(0, -PITCH / 2).rotated(direction).at(*place)
-    return group(tiles, pieces, move).scaled(min(1.25, 196 / (len(rows) * PITCH)))
+    columns = max(len(letters) for letters in rows)
+    return group(tiles, pieces, move).scaled(
+        min(1.1, CELLS[1] / (len(rows) * PITCH), CELLS[0] / (columns * PITCH)))
 
 
 def lesson(rows, direction, outcome, words):
     """Its cells stand on the left; the outcome and the words share the right."""
     first, rest = words.split(" for ") if " for " in words else (words, "")
     text = f"{first}\nfor {rest}" if rest else first
-    return group(cells(rows, direction).at(-165, 0),
-                 arrow(CARAMEL, 44, 11).rotated(90).at(30, -30),
-                 (ui.glow(58, WHITE) + outcome.scaled(1.2)).at(150, -46),
-                 lettering(text, 30, INK, fit=310).at(130, 44))
+    return group(cells(rows, direction).at(-132, 0),
+                 arrow(CARAMEL, 36, 9).rotated(90).at(-18, -24),
+                 (ui.glow(44, WHITE) + outcome.scaled(0.95)).at(112, -38),
+                 lettering(text, 25, INK, fit=244).at(100, 44))
 
 
 def assets():
     for level, parts in LESSONS.items():
-        yield Picture(f"grade/yindao_l{level}.png", 600, 200, lesson(*parts))
+        yield Picture(f"grade/yindao_l{level}.png", *SIZE, lesson(*parts))
     yield Picture.fitted("skip2.png", ui.button(150, 58, CARAMEL, "Skip"))

@@ -31,22 +31,35 @@ protected:
     LessonPictureTest() : BoardTest({.screen = GetParam()}) {}
 };
 
-TEST_P(LessonPictureTest, ThePictureStaysOnItsPanelsFaceAsItSpringsIn) {
+// Each lesson's picture springs in past its size and back, and even at its peak stays on the
+// panel's face and on the screen.
+TEST_P(LessonPictureTest, ThePictureSpringsInAndStaysOnItsPanelsFace) {
     const Size kFace{640, 232};  // the speech panel within its rim
-    open(kTwoSteps, {}, 1);
-    ASSERT_TRUE(game.waitUntil([] { return isShown("grade_bg"); }, 10));
-    const Node* panel = drive::findShown("grade_bg");
-    const Node* picture = panel->children().back();
-    const Rect window{{}, windowSize()};
-    const float panelScale = magnification(panel->toWindow());
-    const Rect face = Rect::around(panel->boxInWindow().centre(),
-                                   {kFace.width * panelScale, kFace.height * panelScale});
-    for (const double end = game.secondsRun() + 1.5; game.secondsRun() < end; game.frame()) {
-        SCOPED_TRACE(testing::Message() << "scale " << picture->scale().x);
-        ASSERT_TRUE(encloses(face, picture->boxInWindow()));
-        ASSERT_TRUE(encloses(window, picture->boxInWindow()));
+    for (int level : {1, 2, 3, 4, 7, 16}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        open(kTwoSteps, {}, level);
+        ASSERT_TRUE(game.waitUntil([] { return isShown("grade_bg"); }, 10));
+        const Node* panel = drive::findShown("grade_bg");
+        const Node* picture = panel->children().back();
+        const Rect window{{}, windowSize()};
+        const float panelScale = magnification(panel->toWindow());
+        const Rect face = Rect::around(panel->boxInWindow().centre(),
+                                       {kFace.width * panelScale, kFace.height * panelScale});
+        float peak = 0;
+        float dipAfterPeak = 2;
+        for (const double end = game.secondsRun() + 1.5; game.secondsRun() < end; game.frame()) {
+            const float scale = picture->scale().x;
+            SCOPED_TRACE(testing::Message() << "scale " << scale);
+            ASSERT_TRUE(encloses(face, picture->boxInWindow()));
+            ASSERT_TRUE(encloses(window, picture->boxInWindow()));
+            if (scale > peak) dipAfterPeak = peak = scale;
+            dipAfterPeak = std::min(dipAfterPeak, scale);
+        }
+        // No lesson picture is taller than 200, so each comes to rest at its own size.
+        EXPECT_FLOAT_EQ(picture->scale().x, 1);
+        EXPECT_GT(peak, 1.3f);
+        EXPECT_LT(dipAfterPeak, 0.95f);
     }
-    EXPECT_GT(picture->boxInWindow().size.width, 0.85f * face.size.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LessonPictureTest,
