@@ -102,7 +102,7 @@ void GameKernel::showTip() {
     if (!m_inputOn || m_won) return;
     if (checkTip(true, kGradeSpecial) || checkTip(true, kGradeThree)) return;
     // Every turn ends with a move left, but a level may open without one. Once such a board has
-    // had its colour bomb, shuffling it again changes nothing.
+    // had its colour bomb, the timer leaves it to the player rather than shuffle it for ever.
     if (m_movesUsed == 0 && !m_stuckBombGiven && !validateBox()) exchangeBox();
 }
 

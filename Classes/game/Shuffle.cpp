@@ -75,9 +75,9 @@ void GameKernel::judgeShuffle() {
     } else if (m_shuffleCount < kMostShuffles) {
         exchangeBox();
     } else {
-        // One colour bomb for a board that no shuffle mends, however often it is shuffled again.
         m_shuffleCount = 0;
-        if (!std::exchange(m_stuckBombGiven, true)) rewardGift(kColourBombGift);
+        m_stuckBombGiven = true;
+        rewardGift(kColourBombGift);
         openInput();
     }
 }

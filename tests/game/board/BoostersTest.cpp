@@ -64,7 +64,9 @@ TEST_F(BoostersTest, TheWindmillWaitsForAPieceAndThenShuffles) {
     EXPECT_THAT(board().cellsWhere(isFiller), IsEmpty());
 }
 
-TEST_F(BoostersTest, ABoardNoShuffleCanMendGetsOneColourBombUntilItChanges) {
+// Every run of five shuffles that leaves no move ends with a colour bomb. The hint timer shuffles a
+// board that opened without a move, but only until its colour bomb.
+TEST_F(BoostersTest, EveryRunOfFailedShufflesGivesAColourBomb) {
     // Walls stand between every two pieces, so no swap is ever possible.
     const BoardRows checkerboard{". -3 . -3 .", "-3 . -3 . -3", ". -3 . -3 .", "-3 . -3 . -3",
                                  ". -3 . -3 ."};
@@ -79,10 +81,13 @@ TEST_F(BoostersTest, ABoardNoShuffleCanMendGetsOneColourBombUntilItChanges) {
     const auto isPlain = [](Cell cell) {
         return board().m_boxes[cell] && board().m_boxes[cell]->isPlainColour();
     };
+    use("tool_3", board().cellsWhere(isPlain).front());
+    EXPECT_EQ(props().tool3, 0);
+    EXPECT_EQ(colourBombs(), 2);
     use("tool_1", board().cellsWhere(isPlain).front());
-    EXPECT_EQ(colourBombs(), 2);
+    EXPECT_EQ(colourBombs(), 3);
     game.wait(120);
-    EXPECT_EQ(colourBombs(), 2);
+    EXPECT_EQ(colourBombs(), 3);
 }
 
 TEST_F(BoostersTest, TheSpoonLeavesWhatSurvivesItShowingAndNothingOfItsOwn) {
