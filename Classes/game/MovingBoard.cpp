@@ -23,24 +23,31 @@ struct Stop {
     std::string markerName;
 };
 
-// A track passes each cell once, whatever the file says.
+// The track's steps in order. A file that skips steps leaves them all on one cell, which the track
+// then passes more than once; that cell keeps one marker, named after its first step.
 std::vector<Stop> stopsOf(const GameKernel& board, int track) {
     std::vector<Stop> stops;
     for (int step = 0; step < board.m_trackLen[track]; ++step) {
         const Cell cell = board.m_trackCells[track][step];
-        if (board.isOnBoard(cell) && !std::ranges::count(stops, cell, &Stop::cell))
-            stops.push_back({cell, format("move_%d_%d", track, step + 1)});
+        const auto earlier = std::ranges::find(stops, cell, &Stop::cell);
+        stops.push_back({cell, earlier != stops.end() ? earlier->markerName
+                                                      : format("move_%d_%d", track, step + 1)});
     }
     return stops;
 }
 
-// Leaves a wall behind, until another load arrives.
+// Leaves a wall behind, until another load arrives. What it takes keeps no name of the cell, so
+// that a load arriving later is the one found there.
 TrackLoad lift(GameKernel& board, const Stop& stop) {
     const Cell cell = stop.cell;
     board.m_cellKind[cell] = CellKind::kWall;
+    Node* marker = board.m_pieceClip->find(stop.markerName);
+    Node* plate = board.m_pieceClip->find(GameKernel::bubblePlateName(cell));
+    for (Node* named : {marker, plate})
+        if (named) named->setName("");
     return {cell,
-            board.m_pieceClip->find(stop.markerName),
-            board.m_pieceClip->find(GameKernel::bubblePlateName(cell)),
+            marker,
+            plate,
             std::exchange(board.m_boxes[cell], nullptr),
             std::exchange(board.m_obstacles[cell], nullptr),
             std::exchange(board.m_floors[cell], nullptr),
@@ -62,7 +69,7 @@ Action ride(Cell from, Cell to) {
 void GameKernel::initMoveBoard() {
     for (int track = 0; track < m_trackCount; ++track) {
         for (const Stop& stop : stopsOf(*this, track)) {
-            if (!isNormal(stop.cell)) continue;
+            if (!isNormal(stop.cell) || m_pieceClip->find(stop.markerName)) continue;
             place(Sprite::create("box/move_bg.png"), BoardZ::kGround, stop.cell)
                 ->setName(stop.markerName);
             m_hasMovingBoard = true;
@@ -72,12 +79,20 @@ void GameKernel::initMoveBoard() {
 
 void GameKernel::moveBoard() {
     for (int track = 0; track < m_trackCount; ++track) {
+        // From the last step back to the first, each step's load moves on to the step after it,
+        // and the last step's wraps round to the first.
         const std::vector<Stop> stops = stopsOf(*this, track);
-        std::vector<std::pair<TrackLoad, Stop>> rides;
-        for (size_t i = 0; i < stops.size(); ++i)
-            if (isNormal(stops[i].cell))
-                rides.emplace_back(lift(*this, stops[i]), stops[(i + 1) % stops.size()]);
-        for (const auto& [load, stop] : rides) replaceBoard(load, stop.cell, stop.markerName);
+        const auto onBoard = [this](const Stop& stop) { return isOnBoard(stop.cell); };
+        // The level reader keeps every track on the board; one that left it would stand still.
+        if (stops.empty() || !std::ranges::all_of(stops, onBoard)) continue;
+        std::optional<TrackLoad> last;
+        if (isNormal(stops.back().cell)) last = lift(*this, stops.back());
+        for (size_t step = stops.size() - 1; step-- > 0;) {
+            if (!isNormal(stops[step].cell)) continue;
+            const Stop& next = stops[step + 1];
+            replaceBoard(lift(*this, stops[step]), next.cell, next.markerName);
+        }
+        if (last) replaceBoard(*last, stops.front().cell, stops.front().markerName);
     }
     turnStep(0.5f, [this] { fillBox(); });
 }

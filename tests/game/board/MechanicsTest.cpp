@@ -240,6 +240,25 @@ TEST_F(MechanicsTest, TrackCarriesItsContentsOneStepAMove) {
         EXPECT_EQ(board().m_pieceClip->find(name)->position(), board().getPoint({0, 0}));
 }
 
+// Steps that the file leaves out all stand on the first cell, which the track then passes again and
+// again; each pass carries what stands there one step on.
+TEST_F(MechanicsTest, ATrackWithMissingStepsPassesTheirCellEachTime) {
+    play({". . 1 . 51", "1 1 . . .", "-3 -3 -3 -3 -3", "5 6 7+move_1_3 8+move_1_7 -3"});
+    swap({2, 3}, {2, 2});
+    EXPECT_EQ(pieceAt({0, 0}) + pieceAt({1, 0}) + pieceAt({2, 0}) + pieceAt({3, 0}), "8675");
+    // Each of its cells keeps one marker.
+    for (const auto& [name, cell] :
+         {std::pair{"move_0_1", Cell{0, 0}}, {"move_0_3", Cell{2, 0}}, {"move_0_7", Cell{3, 0}}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(board().m_pieceClip->find(name));
+        EXPECT_EQ(board().m_pieceClip->find(name)->position(), board().getPoint(cell));
+    }
+    const auto& pictures = board().m_pieceClip->children();
+    EXPECT_EQ(std::ranges::count_if(
+                  pictures, [](const auto& node) { return node->name().starts_with("move_"); }),
+              3);
+}
+
 TEST_F(MechanicsTest, DyeActsAtTheStartAndAfterEveryMove) {
     play({"1+ranse_2 1+ranse_10 31+ranse_10 43+ranse_12 4+ranse_13"});
     int col = 0;
