@@ -108,10 +108,10 @@ void TiLiLayer::buildRows(int first) {
 }
 
 void TiLiLayer::claim(int index, Node* row) {
-    // A row outlasts its life while the heart is flying.
-    if (index >= spareLives()) return;
     if (key::life.get() < key::maxLife.get() && LifeSystem::getInstance()->isTimeOne) {
-        return getlife(index, row);
+        // A row outlasts its life while the heart is flying, and then has none to give.
+        if (index < spareLives()) getlife(index, row);
+        return;
     }
     ToastSpot{m_layout}.below().say("Your lives are full!");
 }

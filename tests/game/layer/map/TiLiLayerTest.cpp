@@ -67,6 +67,37 @@ TEST_F(TiLiLayerTest, ADoubleTapOnTheLastGivesOneLife) {
     EXPECT_FALSE(LevelScene::rewarding);
 }
 
+struct SecondRow {
+    int lives;
+    bool toast;
+};
+
+void PrintTo(const SecondRow& row, std::ostream* out) {
+    *out << row.lives << " lives";
+}
+
+class SecondRowTest : public TiLiLayerTest, public testing::WithParamInterface<SecondRow> {};
+
+// The other row, tapped while the heart of the first is flying: lives that the claim filled say so,
+// and lives still short of full get nothing from a row that has none left.
+TEST_P(SecondRowTest, TappedWhileAHeartFliesItClaimsNothing) {
+    visit(GetParam().lives, "12");
+    const std::vector<Node*> rows = rowsInView();
+    ASSERT_EQ(rows.size(), 2);
+    takeLife(rows[0]);
+    takeLife(rows[1]);
+    EXPECT_EQ(key::life.get(), GetParam().lives + 1);
+    EXPECT_EQ(savedText("_lifelist"), "2");
+    EXPECT_EQ(std::ranges::count(texts(), "Your lives are full!"), GetParam().toast ? 1 : 0);
+    game.wait(1);
+    EXPECT_EQ(savedText("_lifelist"), "2");
+    EXPECT_FALSE(LevelScene::rewarding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, SecondRowTest,
+                         testing::Values(SecondRow{4, true}, SecondRow{3, false}),
+                         [](const auto& info) { return format("%d", info.param.lives); });
+
 TEST_F(TiLiLayerTest, NoneIsTakenWhileLivesAreUnlimited) {
     visit(1, "1");
     LifeSystem::getInstance()->setTwoHour(600);
