@@ -56,7 +56,8 @@ void PetLayer::tapFeed() {
 
 void PetLayer::videoResult() {
     SDKUtil::getInstance()->addUserEvent("bonus", "pet_ad_get");
-    key::petVideosLeft.set(std::max(videosLeft() - 1, 0));
+    // A costume's video feeds a carrot too, and may count below nought: nought is shown then.
+    key::petVideosLeft.add(-1);
     DataManager::getInstance()->setLoBo(1, 1);
     DataManager::getInstance()->saveData();
 

@@ -175,6 +175,8 @@ TEST_F(PetTest, TheTickFollowsOwnedCostumesAndAPreviewEndsWithTheShop) {
     EXPECT_NEAR(map().child("sp_xiaban")->position().y, tabBar.y, 0.01);
 }
 
+// With no pet-food videos left, the costume's video still feeds a carrot, and counts them below
+// nought; the page shows none left.
 TEST_F(PetTest, ACostumesVideoAlsoFeedsTheFoxAndIsNotGrantedAgain) {
     openShop();
     game.tap("jiantouyou");
@@ -191,8 +193,15 @@ TEST_F(PetTest, ACostumesVideoAlsoFeedsTheFoxAndIsNotGrantedAgain) {
     EXPECT_EQ(hatOnFox(), "0_5");
     EXPECT_TRUE(hasSavedHat(5));
     EXPECT_EQ(saved("_maxintimacy"), 1);
-    EXPECT_EQ(key::petVideosLeft.get(), 0);
+    EXPECT_EQ(key::petVideosLeft.get(), -1);
     EXPECT_THAT(hostCalls(), Contains("UMUserAgent(bonus, hat6_ad_get)").Times(1));
+
+    game.tap("Button_x");
+    game.wait(1.5);
+    EXPECT_FALSE(isShown("Button_luobo/btn_free"));
+    game.tap("Button_luobo");
+    EXPECT_THAT(texts(), Contains("Your pet food is empty!"));
+    EXPECT_EQ(key::petVideosLeft.get(), -1);
 }
 
 }  // namespace
