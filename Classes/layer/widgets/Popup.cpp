@@ -54,12 +54,13 @@ void Popup::popOut(std::function<void()> then, float pause) {
 }
 
 void Popup::closeBusy(Frames closing, bool flyInFollows) {
+    m_flyInFollows = m_flyInFollows || flyInFollows;
     if (m_closing) return;
     blockTouches();
     Close();
     holdBusy(this);
-    playClosing(closing, [this, flyInFollows] {
-        flyInFollows ? handBusyToFlyIn(this) : releaseBusy(this);
+    playClosing(closing, [this] {
+        m_flyInFollows ? handBusyToFlyIn(this) : releaseBusy(this);
         leaveQueue();
     });
 }

@@ -37,7 +37,7 @@ protected:
 
     // The two ways in which a queued popup leaves the map: the dimming fades, the popup closes and
     // the next one takes over. The first keeps the map busy meanwhile, or until the fly-in has
-    // ended.
+    // ended. A reward that comes in while it closes still has its fly-in keep the map busy.
     void closeBusy(Frames closing, bool flyInFollows = false);
     void popOutOfQueue();
 
@@ -53,4 +53,5 @@ protected:
 
 private:
     bool m_closing = false;
+    bool m_flyInFollows = false;  // what the popup gave flies in once it has closed
 };

@@ -1,8 +1,12 @@
 #include "Classes/layer/flow/PropLayer.h"
+#include "Classes/layer/rewards/DailyLayer.h"
+#include "Classes/layer/rewards/WatchVideo.h"
+#include "Classes/layer/store/CountDownSale.h"
+#include "Classes/layer/store/SaleLayer.h"
 #include "Classes/sdk/SDKUtil.h"
 #include "Classes/utils/DataManager.h"
 #include "engine/ui/ScrollView.h"
-#include "tests/support/FlowTest.h"
+#include "tests/support/StoreTest.h"
 
 namespace {
 
@@ -133,6 +137,109 @@ TEST_P(BusyFlagTest, TheScreenAnswersOnceTheShowIsCutShort) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BusyFlagTest, testing::ValuesIn(kCutShort),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A reward that the host answers while its popup is closing: a purchase or a video asked for
+// before the close, and answered late.
+struct LateReward {
+    const char* name;
+    void (*open)(class LateRewardTest&);
+    const char* ask;
+    const char* close;
+    void (*answer)(drive::Driver&);
+    Reward reward;
+};
+
+void PrintTo(const LateReward& late, std::ostream* out) {
+    *out << late.name;
+}
+
+class LateRewardTest : public StoreTest, public testing::WithParamInterface<LateReward> {
+public:
+    // Whether anything is still on its way in: icons to the play button, coins to their counter.
+    static bool somethingFlies() {
+        for (const Ptr<Node>& child : LevelScene::myLevelScene->children()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            if (child->name() == "watch_rew1" || (sprite && sprite->pictureName() == kCoinPicture))
+                return true;
+        }
+        return false;
+    }
+
+    using FlowTest::show;
+    using StoreTest::enterMap;
+    using StoreTest::press;
+};
+
+constexpr int kLevel = 100;
+// A video's cover takes every touch for a second; the player closes the popup after that.
+constexpr double kAnswerSeconds = 1.5;
+
+const LateReward kLateRewards[] = {
+    {"ATimedOfferIsBought",
+     [](LateRewardTest& t) {
+         t.enterMap(kLevel);
+         t.press("node_right/Button_pay");
+     },
+     "bg/Button_1", "bg/Button_close",
+     [](drive::Driver& game) { game.answerPurchase(1, PurchaseItem::HotSale); },
+     kTimedOffers[0].reward},
+    {"TheOneTimeSaleIsBought",
+     [](LateRewardTest& t) {
+         t.enterMap(kLevel);
+         t.show<SaleLayer>();
+     },
+     "bg/Button_1", "bg/Button_close",
+     [](drive::Driver& game) { game.answerPurchase(1, PurchaseItem::SpecialSale); },
+     kSpecialSale.reward},
+    {"AFreeVideoIsWatched",
+     [](LateRewardTest& t) {
+         t.enterMap(kLevel);
+         t.press("Button_video");
+     },
+     "bg/Button_1", "bg/Button_2", [](drive::Driver& game) { game.answerVideo(1); },
+     kVideoRewards[0]},
+    {"TheDailyRewardsVideoIsWatched",
+     [](LateRewardTest& t) {
+         t.enterMap(kLevel);
+         key::dailyRewardStep.set(0);
+         t.press("Button_daily");
+     },
+     "Button_free", "Button_x", [](drive::Driver& game) { game.answerVideo(1); },
+     kDailySteps[0].times(2)},
+};
+
+TEST_P(LateRewardTest, TheMapStaysBusyUntilTheRewardHasFlownInAndItIsPaidOnce) {
+    const LateReward& late = GetParam();
+    late.open(*this);
+    const Holdings before = stored();
+    game.tap(late.ask);
+    game.wait(kAnswerSeconds);
+    game.tap(late.close);
+    game.wait(0.05);
+    const auto* popup = drive::findShown<Popup>();
+    ASSERT_TRUE(popup && popup->isClosing());
+    late.answer(game);
+
+    bool flew = false;
+    ASSERT_TRUE(game.waitUntil(
+        [&] {
+            flew = flew || somethingFlies();
+            return !LevelScene::rewarding;
+        },
+        5));
+    EXPECT_TRUE(flew);
+    EXPECT_FALSE(somethingFlies()) << "the map answers while the reward is still on its way";
+
+    game.wait(4);
+    EXPECT_THAT(popups(), IsEmpty());
+    Holdings gain;
+    std::ranges::transform(stored(), before, gain.begin(), std::minus{});
+    EXPECT_EQ(gain, holdingsOf(late.reward));
+    EXPECT_EQ(key::owedCoins.get(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LateRewardTest, testing::ValuesIn(kLateRewards),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
