@@ -72,7 +72,8 @@ bool LoseLayer::askForLives() {
 
 void LoseLayer::openFree() {
     SDKUtil::getInstance()->addUserEvent("event", "fail_retry");
-    blockTouches();
+    // The busy flag keeps the other buttons idle meanwhile; the slots still answer.
+    m_playButton->setTouchable(false);
     playClosingBusy(m_closingFrames, [this] {
         remove();
         JumpScene::leaveTo(GameScene::createScene);

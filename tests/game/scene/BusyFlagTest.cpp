@@ -1,3 +1,4 @@
+#include "Classes/layer/flow/LoseLayer.h"
 #include "Classes/layer/flow/PropLayer.h"
 #include "Classes/layer/rewards/DailyLayer.h"
 #include "Classes/layer/rewards/WatchVideo.h"
@@ -241,5 +242,28 @@ TEST_P(LateRewardTest, TheMapStaysBusyUntilTheRewardHasFlownInAndItIsPaidOnce) {
 
 INSTANTIATE_TEST_SUITE_P(, LateRewardTest, testing::ValuesIn(kLateRewards),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using LostRetryTest = FlowTest;
+
+// The retry keeps the map busy while its popup closes: its close, retry and video buttons are idle
+// then, but its booster slots still take the player's choice for the new attempt.
+TEST_F(LostRetryTest, TheSlotsAnswerWhileTheRetryClosesAndNoOtherButtonDoes) {
+    enterLevel(60, {{"_outtool1", 1}});
+    show<LoseLayer>();
+    game.host().forgetCalls();
+    game.tap("Button_play");
+    ASSERT_TRUE(LevelScene::rewarding);
+    for (const char* idle : {"Button_x", "Button_free", "Button_play"}) game.tap(idle);
+    game.tap("Button_tool1");
+    EXPECT_TRUE(LevelScene::g_bringBoots[0]);
+
+    expectNewScene("GameScene");
+    EXPECT_THAT(hostCalls(), Not(Contains(event("event", "fail_close"))));
+    EXPECT_THAT(hostCalls(), Not(Contains("showVideo(Video_Boots)")));
+    EXPECT_THAT(hostCalls(), Contains(event("event", "fail_retry")).Times(1));
+    ASSERT_TRUE(drive::settle(game));
+    game.wait(3);
+    EXPECT_EQ(board().m_moves, 2 + 3);
+}
 
 }  // namespace
