@@ -28,6 +28,8 @@ constexpr int kBestMedal = 3;
 
 constexpr int kTargetZ = 52;
 constexpr std::array<float, kMaxTargets> kTargetSpacing{0, 180, 150, 120};  // by their number
+constexpr float kTargetPopStep = 0.1f;
+constexpr float kTargetPopPeak = 1.3f;
 
 constexpr Reward kFirstBoosters{.outTools = {3, 3, 3}};
 constexpr int kFirstOutToolEntry = 3;  // of `LevelScene::updateRew`
@@ -46,8 +48,8 @@ float targetScale(int code) {
     }
 }
 
-// It arrives with the popup, at its size.
-Node* createTarget(const CollectTarget& target) {
+// It pops in from nothing after `popDelay`.
+Node* createTarget(const CollectTarget& target, float popDelay) {
     const float scale = targetScale(target.type);
     Sprite* icon = Sprite::create(TargetIcon::of(target.type).picture);
     icon->setCascadeOpacity(true);
@@ -55,7 +57,9 @@ Node* createTarget(const CollectTarget& target) {
     style.shadow = {kTextBrown, {1, -2}};
     icon->add(Label::create(std::to_string(target.num), style), 0, icon->size().at(0.5f, 0))
         ->setScale(1 / scale);
-    icon->setScale(scale);
+    icon->setScale(0);
+    icon->run(sequence(delay(popDelay), scaleTo(kTargetPopStep, kTargetPopPeak * scale),
+                       scaleTo(kTargetPopStep, scale)));
     return icon;
 }
 
@@ -100,7 +104,8 @@ void PlayLayer::initTarget() {
     const Vec2 middle{m_panel->size().width / 2, m_panel->child("boxpos")->position().y};
     for (int i = 0; i < count; ++i) {
         const Vec2 offset{kTargetSpacing[count - 1] * (i - (count - 1) / 2.0f), 0};
-        m_panel->add(createTarget(level->targets[i]), kTargetZ, middle + offset);
+        const float popDelay = kTargetPopStep * static_cast<float>(i + 1);  // one after another
+        m_panel->add(createTarget(level->targets[i], popDelay), kTargetZ, middle + offset);
     }
 }
 

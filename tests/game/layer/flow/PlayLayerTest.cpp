@@ -99,4 +99,47 @@ TEST_F(PlayLayerTest, ARankLevelShowsTheTargetsOfItsStage) {
     EXPECT_THAT(texts(), testing::IsSupersetOf({"Rank 23", "71", "72", "73", "74"}));
 }
 
+// Each target pops in from nothing, past its size and back, a tenth of a second after the one
+// before.
+TEST_F(PlayLayerTest, TheTargetsPopInOneAfterAnother) {
+    enterLevel(12);
+    writeAsset(LevelFile::normalName(12),
+               levelFileText({". . ."}, {{"condition", "11:5,21:6,42:7,83:8"}}));
+    constexpr std::array kRest{0.95f, 0.9f, 0.85f, 0.5f};  // by the kind of target
+    constexpr double kStep = 0.1;
+    openPopup(liveScene(), PlayLayer::create());
+    const double opened = game.secondsRun();
+    std::vector<const Node*> icons;
+    for (const auto& child : drive::findShown("bg_1")->children())
+        if (child->z() == 52) icons.push_back(child.get());
+    ASSERT_EQ(icons.size(), kRest.size());
+
+    struct Pop {
+        double start = -1;
+        double peakAt = 0;
+        float peak = 0;
+    };
+    std::vector<Pop> pops(icons.size());
+    for (; game.secondsRun() - opened < 1; game.frame()) {
+        const double now = game.secondsRun() - opened;
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            const float scale = icons[i]->scale().x;
+            if (scale > 0 && pops[i].start < 0) pops[i].start = now;
+            if (scale > pops[i].peak) pops[i] = {pops[i].start, now, scale};
+        }
+    }
+    const double frame = 1.0 / 60 + 1e-6;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "target " << i);
+        const double wait = kStep * static_cast<double>(i + 1);
+        EXPECT_GT(pops[i].start, wait - frame);
+        EXPECT_LE(pops[i].start, wait + frame);
+        EXPECT_NEAR(pops[i].peakAt, wait + kStep, frame);
+        // Its frames land near the peak: within the last twentieth of it.
+        EXPECT_GE(pops[i].peak, 1.25f * kRest[i]);
+        EXPECT_LE(pops[i].peak, 1.3f * kRest[i] + 1e-4f);
+        EXPECT_FLOAT_EQ(icons[i]->scale().x, kRest[i]);
+    }
+}
+
 }  // namespace

@@ -23,13 +23,26 @@ const Node* shownPopup(std::string_view name) {
     return nullptr;
 }
 
+// The start popup's targets, which pop in one after another on their own.
+bool popsInOnItsOwn(const Node& node) {
+    constexpr int kTargetZ = 52;
+    for (const Node* at = &node; at->parent(); at = at->parent())
+        if (at->parent()->name() == "bg_1" && at->z() == kTargetZ) return true;
+    return false;
+}
+
 TEST_P(PopupMotionTest, ComesAndGoesInOneMotionWithAllThatItShows) {
+    constexpr double kPopSeconds = 0.25;
     enterBareMap(64);
     game.tap(GetParam().opener);
     const Node* popup = shownPopup(GetParam().name);
     ASSERT_NE(popup, nullptr);
     const Weak<Node> root = rootOf(*popup);
-    expectToArriveWhole(game, root);
+    const std::vector<Poses> arriving = posesEachFrame(game, root, kPopSeconds);
+    ASSERT_TRUE(root);
+    Poses rest = posesUnder(*root);
+    std::erase_if(rest, [](const auto& entry) { return popsInOnItsOwn(*entry.first); });
+    expectPosedAsAtRest(arriving, rest);
     game.wait(1);
     expectToLeaveWhole(game, root, GetParam().closer);
 }
