@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/storage/KeyLog.h"
 #include "engine/storage/KeySalvage.h"
 #include "engine/storage/KeyTable.h"
 #include "engine/storage/Transaction.h"
@@ -33,8 +34,12 @@ public:
     void open(const std::string& path) {
         close();
         Values readable;
-        const bool damaged = meansDamage(inspect(path, readable));
-        if (damaged && !setAside(path, readable.size())) {
+        // The log comes first, since SQLite would drop its damaged frames as the store opens.
+        const LogCheck log = keepDamagedLog(path, readable);
+        const bool damaged = log != LogCheck::kWhole || meansDamage(inspect(path, readable));
+        const bool kept = log == LogCheck::kWhole ? !damaged || setAside(path, readable.size())
+                                                  : log == LogCheck::kKeptAside;
+        if (!kept) {
             m_values = std::move(readable);
             return;
         }

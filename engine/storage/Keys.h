@@ -10,8 +10,9 @@ namespace engine::keys {
 
 using Value = std::variant<bool, int, std::string>;
 
-// A damaged store is set aside as it is, and the keys that can still be read go to a new one. When
-// none can be opened, or a write fails, that is logged and the values live in memory.
+// A damaged store, or one whose log would lose frames, is set aside as it is, and the keys that can
+// still be read go to a new one. When none can be opened, or a write fails, that is logged and the
+// values live in memory.
 void open(const std::string& path);
 void close();
 

@@ -32,8 +32,11 @@ def holdings(data):
     """All that is stored once the next start has reached the map, which pays what it owes."""
     with Game(data, "--now", RESTART_AT) as game:
         game.do("launch", "map", "wait 2")
-        if "damaged" in game.logged():
-            raise Failure("the save does not load")
+        # A kill may tear the frame that the store's log was writing; that log is kept aside.
+        damaged = [line for line in game.logged().splitlines()
+                   if "damaged" in line and "torn frame" not in line]
+        if damaged:
+            raise Failure(f"the save does not load: {damaged[0]}")
     return {name: value for name, value in read_stored(data).items()
             if name not in CLOCKS and value != 0}
 

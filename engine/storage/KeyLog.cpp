@@ -1,0 +1,234 @@
+#include "engine/storage/KeyLog.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/KeySalvage.h"
+
+namespace engine::keys {
+namespace {
+
+constexpr const char* kLogEnding = "-wal";
+constexpr const char* kIndexEnding = "-shm";
+// The store with the log's verified frames put back into it, read as a store of its own.
+constexpr const char* kReplayEnding = "-replayed";
+
+// The log's header: a magic number whose lowest bit says in which byte order the sums read the
+// words, the format's version, the page size, the count of restarts, two salts and the header's
+// own sum. All are big-endian words.
+constexpr std::size_t kHeaderSize = 32;
+constexpr std::uint32_t kMagic = 0x377f0682;
+constexpr std::uint32_t kBigEndianSums = 1;
+constexpr std::uint32_t kVersion = 3007000;
+constexpr std::uint32_t kSmallestPage = 512;
+constexpr std::uint32_t kLargestPage = 65536;
+constexpr std::size_t kMagicAt = 0, kVersionAt = 4, kPageSizeAt = 8, kSaltsAt = 16, kSumAt = 24;
+
+// Each frame: the page's number, the store's size in pages when the frame ends a transaction (or
+// 0), the header's salts, and the sum so far over the frame's first 8 bytes and its page.
+constexpr std::size_t kFrameHeaderSize = 24;
+constexpr std::size_t kSummedHeader = 8;
+constexpr std::size_t kPageNumberAt = 0, kCommitAt = 4, kFrameSaltsAt = 8, kFrameSumAt = 16;
+
+// A restart of the log adds one to the first salt and draws the second anew, and leaves the older
+// frames beyond the new ones. Older generations than this are not looked for.
+constexpr std::uint32_t kRestartsLookedBack = 1 << 16;
+
+std::uint32_t wordAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t word = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return word;
+}
+
+struct Sum {
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    bool operator==(const Sum&) const = default;
+};
+
+Sum sumAt(std::string_view bytes, std::size_t at) {
+    return {wordAt(bytes, at), wordAt(bytes, at + 4)};
+}
+
+// SQLite's running sum, over pairs of words.
+Sum addUp(Sum sum, std::string_view bytes, bool bigEndian) {
+    const auto word = [&](std::size_t at) {
+        const std::uint32_t big = wordAt(bytes, at);
+        return bigEndian ? big : __builtin_bswap32(big);
+    };
+    for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+        sum.first += word(at) + sum.second;
+        sum.second += word(at + 4) + sum.first;
+    }
+    return sum;
+}
+
+struct Frame {
+    std::size_t at = 0;
+    std::uint32_t page = 0;
+    std::uint32_t committedPages = 0;
+    Sum salts;
+    // Its salts are the header's and its sum follows from the sum that the frame before it holds,
+    // so a frame whose page alone is damaged does not fail the one after it.
+    bool current = false;
+    bool verified = false;
+};
+
+struct Log {
+    std::string bytes;
+    std::uint32_t pageSize = 0;
+    Sum salts;
+    bool headerWhole = false;
+    std::vector<Frame> frames;
+    // A last frame that the file ends within, too short to hold even its header.
+    bool endsWithinAFrameHeader = false;
+};
+
+Log readLog(std::string bytes) {
+    Log log;
+    log.bytes = std::move(bytes);
+    const std::string_view all = log.bytes;
+    if (all.size() < kHeaderSize) return log;
+    const std::uint32_t magic = wordAt(all, kMagicAt);
+    const bool bigEndian = magic & kBigEndianSums;
+    log.pageSize = wordAt(all, kPageSizeAt);
+    log.salts = sumAt(all, kSaltsAt);
+    const bool pageSizeKnown = log.pageSize >= kSmallestPage && log.pageSize <= kLargestPage &&
+                               (log.pageSize & (log.pageSize - 1)) == 0;
+    log.headerWhole = (magic & ~kBigEndianSums) == kMagic && wordAt(all, kVersionAt) == kVersion &&
+                      pageSizeKnown &&
+                      addUp({}, all.substr(0, kSumAt), bigEndian) == sumAt(all, kSumAt);
+    if (!log.headerWhole) return log;
+
+    Sum before = sumAt(all, kSumAt);
+    for (std::size_t at = kHeaderSize; at < all.size(); at += kFrameHeaderSize + log.pageSize) {
+        if (at + kFrameHeaderSize > all.size()) {
+            log.endsWithinAFrameHeader = true;
+            break;
+        }
+        Frame frame{at, wordAt(all, at + kPageNumberAt), wordAt(all, at + kCommitAt),
+                    sumAt(all, at + kFrameSaltsAt)};
+        frame.current = frame.salts == log.salts;
+        const std::string_view page = all.substr(at + kFrameHeaderSize, log.pageSize);
+        if (frame.current && frame.page != 0 && page.size() == log.pageSize) {
+            const Sum sum =
+                addUp(addUp(before, all.substr(at, kSummedHeader), bigEndian), page, bigEndian);
+            frame.verified = sum == sumAt(all, at + kFrameSumAt);
+        }
+        before = sumAt(all, at + kFrameSumAt);
+        log.frames.push_back(frame);
+    }
+    return log;
+}
+
+// A frame left from before the log was last restarted.
+bool isOlder(const Log& log, const Frame& frame) {
+    const std::uint32_t restarts = log.salts.first - frame.salts.first;
+    return frame.salts.second != log.salts.second && restarts > 0 &&
+           restarts <= kRestartsLookedBack;
+}
+
+// What is wrong with the log, when frames of its current generation would be dropped.
+std::optional<std::string> faultOf(const Log& log) {
+    if (!log.headerWhole) {
+        if (log.bytes.size() <= kHeaderSize) return std::nullopt;
+        return "has a damaged header";
+    }
+    std::size_t failing = 0;
+    while (failing < log.frames.size() && log.frames[failing].verified) ++failing;
+    if (failing == log.frames.size()) {
+        if (!log.endsWithinAFrameHeader) return std::nullopt;
+        return "ends in a torn frame";
+    }
+    bool currentBeyond = false;
+    for (std::size_t later = failing + 1; later < log.frames.size(); ++later)
+        currentBeyond = currentBeyond || log.frames[later].current;
+    if (!currentBeyond && isOlder(log, log.frames[failing])) return std::nullopt;
+    if (!currentBeyond) return "ends in a torn frame";
+    return format("is damaged from frame %zu of %zu on", failing + 1, log.frames.size());
+}
+
+// The store as the log's verified frames leave it once each transaction that they end is put into
+// it, in order, as SQLite would.
+std::string replayed(const std::string& store, const Log& log) {
+    std::string pages = store;
+    std::vector<const Frame*> pending;
+    for (const Frame& frame : log.frames) {
+        if (!frame.verified) continue;
+        pending.push_back(&frame);
+        if (frame.committedPages == 0) continue;
+        for (const Frame* done : pending) {
+            // Pages beyond the store's end are dropped with the end.
+            if (done->page > frame.committedPages) continue;
+            const std::size_t at = std::size_t{done->page - 1} * log.pageSize;
+            if (pages.size() < at + log.pageSize) pages.resize(at + log.pageSize);
+            pages.replace(at, log.pageSize, log.bytes, done->at + kFrameHeaderSize, log.pageSize);
+        }
+        pages.resize(std::size_t{frame.committedPages} * log.pageSize);
+        pending.clear();
+    }
+    return pages;
+}
+
+bool writeWhole(const std::string& path, const std::string& content) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << content;
+    file.close();
+    return file.good();
+}
+
+std::size_t readReplayed(const std::string& path, const Log& log, Values& values) {
+    const std::string pages = replayed(files::read(path).value_or(""), log);
+    // Beside the store or, in a folder that is full or cannot be written, among the temporary
+    // files.
+    const std::string places[] = {
+        path + kReplayEnding,
+        std::filesystem::temp_directory_path() / format("keys-%d%s", ::getpid(), kReplayEnding)};
+    for (const std::string& copy : places) {
+        const bool written = writeWhole(copy, pages);
+        if (written) inspect(copy, values);
+        std::error_code ignored;
+        std::filesystem::remove(copy, ignored);
+        if (written) break;
+    }
+    return values.size();
+}
+
+}  // namespace
+
+LogCheck keepDamagedLog(const std::string& path, Values& values) {
+    const std::string logPath = path + kLogEnding;
+    auto bytes = files::read(logPath);
+    if (!bytes) return LogCheck::kWhole;
+    const Log log = readLog(std::move(*bytes));
+    const auto fault = faultOf(log);
+    if (!fault) return LogCheck::kWhole;
+
+    const std::size_t readable = readReplayed(path, log, values);
+    const auto aside = files::moveAside(path, {kLogEnding});
+    if (!aside) {
+        logLine(
+            "%s %s and cannot be kept aside: %s; %zu keys could be read, and changes will not "
+            "be saved",
+            logPath.c_str(), fault->c_str(), std::strerror(errno), readable);
+        return LogCheck::kStuck;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(path + kIndexEnding, ignored);
+    logLine("%s %s and was kept aside with its store as %s; %zu keys could still be read",
+            logPath.c_str(), fault->c_str(), aside->c_str(), readable);
+    return LogCheck::kKeptAside;
+}
+
+}  // namespace engine::keys
