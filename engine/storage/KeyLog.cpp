@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -33,6 +34,13 @@ constexpr std::uint32_t kVersion = 3007000;
 constexpr std::uint32_t kSmallestPage = 512;
 constexpr std::uint32_t kLargestPage = 65536;
 constexpr std::size_t kMagicAt = 0, kVersionAt = 4, kPageSizeAt = 8, kSaltsAt = 16, kSumAt = 24;
+// The store's header gives its page size too, as a 16-bit word in which 1 stands for the largest.
+constexpr std::size_t kStorePageSizeAt = 16;
+constexpr std::uint32_t kStoreLargestPage = 1;
+constexpr std::uint32_t kUsualPageSize = 4096;
+// A store held in memory reads only when its header does not ask for a log.
+constexpr std::size_t kStoreFormatAt = 18;
+constexpr char kWithoutLog = 1;
 
 // Each frame: the page's number, the store's size in pages when the frame ends a transaction (or
 // 0), the header's salts, and the sum so far over the frame's first 8 bytes and its page.
@@ -95,22 +103,22 @@ struct Log {
     bool endsWithinAFrameHeader = false;
 };
 
-Log readLog(std::string bytes) {
-    Log log;
-    log.bytes = std::move(bytes);
-    const std::string_view all = log.bytes;
-    if (all.size() < kHeaderSize) return log;
-    const std::uint32_t magic = wordAt(all, kMagicAt);
-    const bool bigEndian = magic & kBigEndianSums;
-    log.pageSize = wordAt(all, kPageSizeAt);
-    log.salts = sumAt(all, kSaltsAt);
-    const bool pageSizeKnown = log.pageSize >= kSmallestPage && log.pageSize <= kLargestPage &&
-                               (log.pageSize & (log.pageSize - 1)) == 0;
-    log.headerWhole = (magic & ~kBigEndianSums) == kMagic && wordAt(all, kVersionAt) == kVersion &&
-                      pageSizeKnown &&
-                      addUp({}, all.substr(0, kSumAt), bigEndian) == sumAt(all, kSumAt);
-    if (!log.headerWhole) return log;
+bool isPageSize(std::uint32_t size) {
+    return size >= kSmallestPage && size <= kLargestPage && (size & (size - 1)) == 0;
+}
 
+// The page size that the store's own header gives, where the log's cannot be trusted.
+std::uint32_t storePageSize(std::string_view store) {
+    if (store.size() < kStorePageSizeAt + 2) return kUsualPageSize;
+    const std::uint32_t size = static_cast<unsigned char>(store[kStorePageSizeAt]) << 8 |
+                               static_cast<unsigned char>(store[kStorePageSizeAt + 1]);
+    return size == kStoreLargestPage ? kLargestPage : size;
+}
+
+void readFrames(Log& log, bool bigEndian) {
+    const std::string_view all = log.bytes;
+    log.frames.clear();
+    log.endsWithinAFrameHeader = false;
     Sum before = sumAt(all, kSumAt);
     for (std::size_t at = kHeaderSize; at < all.size(); at += kFrameHeaderSize + log.pageSize) {
         if (at + kFrameHeaderSize > all.size()) {
@@ -129,6 +137,32 @@ Log readLog(std::string bytes) {
         before = sumAt(all, at + kFrameSumAt);
         log.frames.push_back(frame);
     }
+}
+
+Log readLog(std::string bytes, std::string_view store) {
+    Log log;
+    log.bytes = std::move(bytes);
+    const std::string_view all = log.bytes;
+    if (all.size() < kHeaderSize) return log;
+    const std::uint32_t magic = wordAt(all, kMagicAt);
+    const bool bigEndian = magic & kBigEndianSums;
+    log.pageSize = wordAt(all, kPageSizeAt);
+    log.salts = sumAt(all, kSaltsAt);
+    log.headerWhole = (magic & ~kBigEndianSums) == kMagic && wordAt(all, kVersionAt) == kVersion &&
+                      isPageSize(log.pageSize) &&
+                      addUp({}, all.substr(0, kSumAt), bigEndian) == sumAt(all, kSumAt);
+    if (!log.headerWhole) {
+        // Each frame carries the salts too, and the store its page size, so the frames can still
+        // be verified.
+        if (!isPageSize(log.pageSize)) log.pageSize = storePageSize(store);
+        if (!isPageSize(log.pageSize)) return log;
+        if (all.size() >= kHeaderSize + kFrameHeaderSize)
+            log.salts = sumAt(all, kHeaderSize + kFrameSaltsAt);
+    }
+    readFrames(log, bigEndian);
+    // A damaged magic number may give the other byte order.
+    if (!log.headerWhole && std::ranges::none_of(log.frames, &Frame::verified))
+        readFrames(log, !bigEndian);
     return log;
 }
 
@@ -188,8 +222,25 @@ bool writeWhole(const std::string& path, const std::string& content) {
     return file.good();
 }
 
-std::size_t readReplayed(const std::string& path, const Log& log, Values& values) {
-    const std::string pages = replayed(files::read(path).value_or(""), log);
+// Where no copy can be written, the rows are read from the pages in memory.
+void readInMemory(std::string pages, Values& values) {
+    Database database;
+    if (pages.size() < kStoreFormatAt + 2 ||
+        connect(database, ":memory:", SQLITE_OPEN_READWRITE) != SQLITE_OK) {
+        return;
+    }
+    pages[kStoreFormatAt] = pages[kStoreFormatAt + 1] = kWithoutLog;
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(pages.size()));
+    if (!bytes) return;
+    std::memcpy(bytes, pages.data(), pages.size());
+    const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
+    if (sqlite3_deserialize(database.get(), "main", bytes, pages.size(), pages.size(), flags) ==
+        SQLITE_OK) {
+        readRows(database.get(), values);
+    }
+}
+
+std::size_t readReplayed(const std::string& path, const std::string& pages, Values& values) {
     // Beside the store or, in a folder that is full or cannot be written, among the temporary
     // files.
     const std::string places[] = {
@@ -200,8 +251,9 @@ std::size_t readReplayed(const std::string& path, const Log& log, Values& values
         if (written) inspect(copy, values);
         std::error_code ignored;
         std::filesystem::remove(copy, ignored);
-        if (written) break;
+        if (written) return values.size();
     }
+    readInMemory(pages, values);
     return values.size();
 }
 
@@ -211,11 +263,12 @@ LogCheck keepDamagedLog(const std::string& path, Values& values) {
     const std::string logPath = path + kLogEnding;
     auto bytes = files::read(logPath);
     if (!bytes) return LogCheck::kWhole;
-    const Log log = readLog(std::move(*bytes));
+    const std::string store = files::read(path).value_or("");
+    const Log log = readLog(std::move(*bytes), store);
     const auto fault = faultOf(log);
     if (!fault) return LogCheck::kWhole;
 
-    const std::size_t readable = readReplayed(path, log, values);
+    const std::size_t readable = readReplayed(path, replayed(store, log), values);
     const auto aside = files::moveAside(path, {kLogEnding});
     if (!aside) {
         logLine(

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Keys.h"
+#include "tests/engine/FullDisk.h"
 #include "tests/engine/ScratchFolder.h"
 
 using namespace engine;
@@ -91,6 +92,8 @@ TEST_F(KeyLogTest, ADamagedLogIsKeptAsideWithItsStoreAndEveryVerifiedFrameIsRead
         {"a frame copied over a later one",
          [](auto& log) { log.replace(pageOf(3) - 24, kFrame, log, pageOf(1) - 24, kFrame); },
          kSteps, kSteps, "is damaged from frame 4 of 6 on"},
+        {"a flipped bit in the log's header", [](auto& log) { log[9] ^= 0x20; }, kSteps, kSteps,
+         "has a damaged header"},
         {"a cut within a frame", [](auto& log) { log.resize(pageOf(3) + 1000); }, 3, 3,
          "ends in a torn frame"},
         {"a torn last frame", [](auto& log) { log.resize(pageOf(5) + 2048); }, 5, 5,
@@ -119,6 +122,22 @@ TEST_F(KeyLogTest, ADamagedLogIsKeptAsideWithItsStoreAndEveryVerifiedFrameIsRead
         for (const char* ending : {".damaged", ".damaged-wal"})
             std::filesystem::remove(path + ending);
     }
+}
+
+TEST_F(KeyLogTest, ADamagedLogMetOnAFullDiskStillGivesItsKeys) {
+    changeEachStep();
+    keepWhatAKillLeaves();
+    std::string damaged = log;
+    damaged[pageOf(1) + 100] ^= 1;
+    folder.write("keys.db", store);
+    folder.write("keys.db-wal", damaged);
+    {
+        const FullDisk full;
+        keys::open(path);
+    }
+    for (int step = 0; step < kSteps; ++step) EXPECT_EQ(keys::getInt(stepName(step)), step);
+    EXPECT_EQ(keys::getInt("key149"), 149);
+    EXPECT_TRUE(files::read(path + ".damaged-wal") == damaged);
 }
 
 TEST_F(KeyLogTest, ALogThatALaterGenerationBeganOverIsReadAsItIs) {
