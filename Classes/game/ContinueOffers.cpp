@@ -96,7 +96,7 @@ void ReviveGift::buy(const Pack& pack) {
         PropSystem* props = PropSystem::getInstance();
         props->addTool1(pack.tools);
         props->addTool2(pack.tools);
-        props->money += pack.coins;
+        props->addCoins(pack.coins);
     };
     SDKUtil::getInstance()->buyCoin(&m_board, &GameKernel::buySuccess,
                                     {.item = pack.item, .grant = grant});
@@ -134,7 +134,7 @@ void OutOfMovesOffer::payCoins() {
     settle();
     ++m_board.m_continues;
     m_board.m_mascot->queue(Mascot::kIdle, Play::Loop);
-    props->money -= paid;
+    props->spendCoins(paid);
     props->SaveData();
     SDKUtil::getInstance()->FireSpendCurrency("item_step", "coin", paid);
     SDKUtil::getInstance()->addUserEvent("use", "daoju_3step_coin");

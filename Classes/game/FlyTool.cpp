@@ -21,6 +21,8 @@ constexpr Vec2 kCurveEnd{100, 100};
 constexpr float kLongestChargeFlight = 1.5f;
 constexpr float kBoardDiagonal = 12.727922f;
 
+static_assert(key::kLevelAfterTheLast == LevelScene::kLastNormalLevel + 1);
+
 }  // namespace
 
 void GameKernel::InitFlyTool() {

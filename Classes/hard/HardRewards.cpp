@@ -4,6 +4,7 @@
 
 #include "Classes/layer/widgets/Costume.h"
 #include "Classes/layer/widgets/Reward.h"
+#include "Classes/utils/Amounts.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/StoreKeys.h"
@@ -98,12 +99,14 @@ bool isOwnedCostume(const HardPrize& prize) {
 
 void grant(const HardPrize& prize) {
     switch (prize.type) {
-        case Coins: PropSystem::getInstance()->money += prize.amount; break;
+        case Coins: PropSystem::getInstance()->addCoins(prize.amount); break;
         case Carrots: DataManager::getInstance()->setLoBo(1, prize.amount); break;
         case Costume: DataManager::getInstance()->setHat(prize.amount, 1); break;
-        case Lives:
-            key::life.set(std::min(key::life.get() + prize.amount, key::maxLife.fallback));
+        case Lives: {
+            const amount::Range lives{0, key::maxLife.fallback};
+            key::life.set(lives.plus(lives.of(key::life.get()), prize.amount));
             break;
+        }
         default: PropSystem::getInstance()->addBooster(prize.type, prize.amount);
     }
 }

@@ -135,8 +135,10 @@ void FBLoginLink::reward() {
     logLine("get 200 coin!");
     key::loginRewardDue.set(false);
     showReward();
-    PropSystem::getInstance()->money = DataManager::getInstance()->getMoney() + kLoginCoins;
-    PropSystem::getInstance()->SaveData();
+    PropSystem* props = PropSystem::getInstance();
+    props->money = DataManager::getInstance()->getMoney();
+    props->addCoins(kLoginCoins);
+    props->SaveData();
 }
 
 void FBLoginLink::showReward() {

@@ -111,7 +111,7 @@ void SDKUtil::getBuyResult(int item, int result) {
 void SDKUtil::deliver(Purchase purchase, BuyCallback show) {
     if (purchase.grant) purchase.grant();
     PropSystem* props = PropSystem::getInstance();
-    if (!show) props->money += purchase.coins;
+    if (!show) props->addCoins(purchase.coins);
     props->SaveData();
     if (show) show(purchase.item, kSuccess);
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "Classes/utils/Amounts.h"
+
 // Progress modes, for `getMaxLv` and `setMaxLv`.
 inline constexpr int kNormalMode = 0;
 inline constexpr int kHardMode = 1;
@@ -54,11 +56,14 @@ public:
     int getWatchVideo() const { return m_videosWatched; }
     void setWatchVideo(int count) { m_videosWatched = count; }
 
-    // The pet. "Lobo" are carrots: `setLoBo` adds `amount`, or empties them when `keep` is below 1.
+    // The pet. "Lobo" are carrots: `setLoBo` adds `count`, or empties them when `keep` is below 1.
+    // `setMaxIntimacy` adds too.
     int getLobo() const { return m_carrots; }
-    void setLoBo(int keep, int amount) { m_carrots = keep > 0 ? m_carrots + amount : 0; }
+    void setLoBo(int keep, int count) {
+        m_carrots = keep > 0 ? amount::kCounts.plus(m_carrots, count) : 0;
+    }
     int getMaxIntimacy() const { return m_intimacy; }
-    void setMaxIntimacy(int gained) { m_intimacy += gained; }  // adds
+    void setMaxIntimacy(int gained) { m_intimacy = amount::kCounts.plus(m_intimacy, gained); }
 
     // A costume's number is its category x 10 + its item.
     int getHat(int costume) const;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <optional>
 
+#include "Classes/utils/Amounts.h"
 #include "Classes/utils/StoreKeys.h"
 #include "Classes/utils/TimeRecorder.h"
 #include "engine/core/Clock.h"
@@ -120,7 +120,7 @@ void LifeSystem::setTwoHour(int seconds) {
     timeAndTime();  // a purchase may arrive while the game is still in the background
     if (isTimeOne) timeNow = timeOver = 0;
     isTimeOne = false;
-    timeOver = static_cast<int>(std::min<std::int64_t>(std::int64_t{timeOver} + seconds, INT_MAX));
+    timeOver = amount::kSeconds.plus(timeOver, seconds);
     key::unlimitedSeconds.set(timeOver);
     store();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/utils/Amounts.h"
 #include "Classes/utils/DataManager.h"
 
 PropSystem* PropSystem::getInstance() {
@@ -23,7 +24,15 @@ int& PropSystem::booster(int index) {
 
 void PropSystem::addBooster(int index, int count) {
     int& owned = booster(index);
-    owned = owned == DataManager::kNeverOwned ? count : owned + count;
+    owned = amount::kBoosters.plus(owned == DataManager::kNeverOwned ? 0 : owned, count);
+}
+
+void PropSystem::addCoins(int coins) {
+    money = amount::kCoins.plus(money, coins);
+}
+
+void PropSystem::spendCoins(int coins) {
+    money = amount::kCoins.minus(money, coins);
 }
 
 // Only what changed is handed over: the document would store "never owned" as 0.

@@ -30,6 +30,10 @@ public:
     void addOutTool2(int count) { addOutTool(1, count); }
     void addOutTool3(int count) { addOutTool(2, count); }
 
+    // Coins are added and spent here, so that no amount can take them out of their range.
+    void addCoins(int coins);
+    void spendCoins(int coins);
+
     // Writes the whole save document, whether or not anything changed.
     void SaveData();
 

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "Classes/utils/Amounts.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Keys.h"
 
 namespace key {
@@ -25,11 +30,33 @@ struct Flag : Named {
 
 struct Number : Named {
     int fallback = 0;
+    amount::Range range = amount::kCounts;  // what `add` keeps to
 
     int get() const { return getOr(fallback); }
     int getOr(int unset) const { return engine::keys::getInt(name, unset); }
     void set(int value) const { engine::keys::setInt(name, value); }
-    void add(int amount) const { set(get() + amount); }
+    void add(int amount) const { set(range.plus(get(), amount)); }
+};
+
+// A number that the host sets, to anything it likes. Outside its range it reads as the nearest end
+// of it, and the first such reading is logged.
+struct Remote : Number {
+    int get() const {
+        const int stored = Number::get();
+        const int value = range.of(stored);
+        if (value != stored && !std::exchange(reported(), true)) {
+            engine::logLine("The remote setting %s = %d is out of range and is taken as %d", name,
+                            stored, value);
+        }
+        return value;
+    }
+
+private:
+    // Once a process for each setting, since they are read again and again.
+    bool& reported() const {
+        static std::map<std::string_view, bool> reported;
+        return reported[name];
+    }
 };
 
 struct Text : Named {
@@ -44,19 +71,24 @@ inline constexpr int kNoDate = 1000000;
 
 // Remote settings: the host writes them, the game only reads.
 inline constexpr Flag holdLoading{{"isStopLoad"}, true};
-inline constexpr Number levelsPerInterstitial{{"is_level"}, 1};
-inline constexpr Number sleepSeconds{{"is_sleep_time"}, 60};
-inline constexpr Number flyToolLevel{{"open_fly_tool_level"}, 101};
-inline constexpr Number winCoins{{"win_coin_nomal"}, 30};
-inline constexpr Number hardWinCoins{{"win_coin_hard"}, 30};
+// Their ranges are what the game can make sense of, with room for a generous host.
+inline constexpr amount::Range kRemoteCoins{0, 100'000};
+inline constexpr int kWeekSeconds = 7 * 24 * 60 * 60;
+inline constexpr int kLevelAfterTheLast = 2001;
+inline constexpr int kTopPetLevel = 10;
+inline constexpr Remote levelsPerInterstitial{{{"is_level"}, 1, {0, 1000}}};
+inline constexpr Remote sleepSeconds{{{"is_sleep_time"}, 60, {0, kWeekSeconds}}};
+inline constexpr Remote flyToolLevel{{{"open_fly_tool_level"}, 101, {0, kLevelAfterTheLast}}};
+inline constexpr Remote winCoins{{{"win_coin_nomal"}, 30, kRemoteCoins}};
+inline constexpr Remote hardWinCoins{{{"win_coin_hard"}, 30, kRemoteCoins}};
 inline constexpr Flag hideSettingsOffers{{"vip-no-remove"}};
-inline constexpr Number intimacyLevel{{"intimacylevel"}};
-inline constexpr Number hundredLevelCoins{{"hundred_level_coin"}, 500};
-inline constexpr Number eventDays{{"Christmas_Active_Duration"}, 30};
+inline constexpr Remote intimacyLevel{{{"intimacylevel"}, 0, {0, kTopPetLevel}}};
+inline constexpr Remote hundredLevelCoins{{{"hundred_level_coin"}, 500, kRemoteCoins}};
+inline constexpr Remote eventDays{{{"Christmas_Active_Duration"}, 30, {0, 366}}};
 inline constexpr Text eventEndDate{{"Christmas_Active_EndTime"}, "20231230"};
 
 // Coins that were handed to the map and have not reached the purse yet.
-inline constexpr Number owedCoins{{"owed_coins"}};
+inline constexpr Number owedCoins{{"owed_coins"}, 0, amount::kCoins};
 
 // Lives.
 inline constexpr Number life{{"life"}, 5};
@@ -132,7 +164,9 @@ inline constexpr Number updatePopupsShown{{"is_new_version"}};
 inline constexpr Number updatePopupDate{{"UpDate_Last_Date"}, kNoDate};
 inline constexpr Number dailyResetDate{{"Task_Last_Date"}, kNoDate};
 inline constexpr Flag comebackGiftTaken{{"On_Line_Game"}};
-inline constexpr Number petVideosLeft{{"today_pet_video"}};
+// Below nought when a costume's video has fed a carrot with none left.
+inline constexpr Number petVideosLeft{
+    {"today_pet_video"}, 0, {-amount::kCounts.most, amount::kCounts.most}};
 inline constexpr Flag petIntroShown{{"Hatunlock"}};
 inline constexpr Flag petGuideShown{{"petguide"}};
 inline constexpr Flag hatOffered{{"offerHat"}};

@@ -4,6 +4,7 @@
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Amounts.h"
 #include "Classes/utils/StoreKeys.h"
 
 namespace {
@@ -42,7 +43,7 @@ void NewGame::initUi() {
 void NewGame::videoResult() {
     if (!m_visitButton->isEnabled()) return;
     m_visitButton->setEnabled(false);
-    key::mapVideosLeft.set(std::max(key::mapVideosLeft.get() - 1, 0));
+    key::mapVideosLeft.set(amount::kCounts.minus(key::mapVideosLeft.get(), 1));
     Reward{.coins = kVideoCoins}.grant();
 
     holdBusy(this);

@@ -4,6 +4,7 @@
 #include "Classes/scene/GameScene.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Amounts.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/LifeSystem.h"
 #include "Classes/utils/StoreKeys.h"
@@ -23,7 +24,8 @@ bool isOutOfLives() {
 }
 
 void takeLife() {
-    if (LifeSystem::getInstance()->isTimeOne) key::life.set(std::max(0, key::life.get() - 1));
+    if (LifeSystem::getInstance()->isTimeOne)
+        key::life.set(amount::kCounts.minus(key::life.get(), 1));
 }
 
 bool countsForStreak(int mode, int level) {

@@ -4,6 +4,7 @@
 #include "Classes/layer/flow/WinLayer.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Amounts.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/PropSystem.h"
 #include "Classes/utils/StoreKeys.h"
@@ -51,13 +52,13 @@ void SetLayer::debugMatch(int kind, int value) {
         case Win: win(isOpen() ? s_latest.get() : nullptr); break;
         case AddOutTool1:
         case AddOutTool2:
-        case AddOutTool3: props->outTool(kind - AddOutTool1) += value; break;
+        case AddOutTool3: props->addOutTool(kind - AddOutTool1, value); break;
         case AddTool1:
         case AddTool2:
-        case AddTool3: props->tool(kind - AddTool1) += value; break;
-        case AddCoins: props->money += value; break;
+        case AddTool3: props->addTool(kind - AddTool1, value); break;
+        case AddCoins: props->addCoins(value); break;
         case AddLives:
-            key::life.set(std::clamp(key::life.get() + value, 0, key::maxLife.fallback));
+            key::life.set(amount::Range{0, key::maxLife.fallback}.plus(key::life.get(), value));
             break;
         case ToggleAutoplay: LevelScene::is_aitest = !LevelScene::is_aitest; break;
     }

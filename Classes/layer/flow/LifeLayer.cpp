@@ -44,10 +44,10 @@ void LifeLayer::initUi() {
 void LifeLayer::buy(const CoinOffer& offer) {
     if (isClosing()) return;
     SDKUtil::getInstance()->addUserEvent("event", offer.tapEvent);
-    int& money = PropSystem::getInstance()->money;
-    if (money < offer.price) return showShop();
+    PropSystem* props = PropSystem::getInstance();
+    if (props->money < offer.price) return showShop();
     if (refuseWhenFull()) return;
-    money -= offer.price;
+    props->spendCoins(offer.price);
     (this->*offer.give)();
     SDKUtil::getInstance()->FireSpendCurrency("item_life", "coin", offer.price);
 }

@@ -5,6 +5,7 @@
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Amounts.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
 #include "Classes/utils/SpinAnimation.h"
@@ -60,7 +61,7 @@ void PayoutPopup::hasVideo() {
 bool PayoutPopup::pay(int multiplier) {
     if (std::exchange(m_paid, true)) return false;
     blockTouches();
-    Reward{.coins = m_terms.coins * multiplier}.grant();
+    Reward{.coins = m_terms.coins}.times(multiplier).grant();
     return true;
 }
 
@@ -73,7 +74,7 @@ void PayoutPopup::videoResult() {
     SDKUtil::getInstance()->addUserEvent("bonus", m_terms.videoWatchedEvent);
     holdBusy(this);
     m_freeButton->setVisible(false);
-    m_amount->setText(timesText(m_terms.coins * kVideoMultiplier));
+    m_amount->setText(timesText(amount::kCoins.times(m_terms.coins, kVideoMultiplier)));
     m_amount->run(
         sequence(popTo(0.2f, 1.6f), delay(0.5f), call([this] { flyCoin(kVideoMultiplier); })));
 }
@@ -84,7 +85,7 @@ void PayoutPopup::flyCoin(int multiplier) {
     AudioUtils::playSound("music/get_prop.mp3");
 
     const Vec2 centre = windowSize().centre();
-    const int amount = m_terms.coins * multiplier;
+    const int amount = amount::kCoins.times(m_terms.coins, multiplier);
     flashRays(this, centre + kPrizeOffset, 0.8f);
     Label* label = add(Label::create(timesText(amount), kDigitsFont), 25, centre);
     label->setScale(1.4f + 0.1f * multiplier);

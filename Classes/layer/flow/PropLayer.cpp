@@ -121,7 +121,7 @@ bool PropLayer::spend(int price, int booster, int count, const std::string& item
         showShop();
         return false;
     }
-    props->money -= price;
+    props->spendCoins(price);
     props->addBooster(booster, count);
     props->SaveData();
     SDKUtil::getInstance()->FireSpendCurrency(itemName, "coin", price);

@@ -5,6 +5,7 @@
 #include "Classes/scene/Busy.h"
 #include "Classes/scene/JumpScene.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Amounts.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/Global.h"
 #include "Classes/utils/Quests.h"
@@ -25,13 +26,13 @@ void feedPigBank() {
 void collectStars(int stars) {
     DataManager* data = DataManager::getInstance();
     LevelScene::addstar = stars;
-    data->setMaxStar(data->getMaxStar() + stars);
+    data->setMaxStar(amount::kCounts.plus(data->getMaxStar(), stars));
 }
 
 void collectBell() {
     ChristmasSaveData* event = DataManager::getInstance()->GetChristamasData();
     if (event->getNum < 1) return;
-    ++event->targetNum;
+    event->targetNum = amount::kCounts.plus(event->targetNum, 1);
     Global::getInstance()->christmasNewBell = 1;
 }
 
@@ -80,8 +81,9 @@ void WinLayer::setData(int stars, int score) {
 }
 
 void WinLayer::advanceRank() {
-    DataManager::getInstance()->setMaxLv(kRankMode, m_level + 1);
-    SDKUtil::getInstance()->addUserEvent("Champion", std::to_string(m_level + 1));
+    const int next = amount::kCounts.plus(m_level, 1);
+    DataManager::getInstance()->setMaxLv(kRankMode, next);
+    SDKUtil::getInstance()->addUserEvent("Champion", std::to_string(next));
     if (m_level % LevelScene::kRankStages == 0) LevelScene::drawStages();
 }
 

@@ -182,9 +182,9 @@ void HatLayer::buy(int costume) {
     // The pet's gift may have brought it since the list was drawn.
     if (ownsCostume(costume)) return select(costume);
     if (priceOf(costume) == kForVideo) return watchFor(costume);
-    int& money = PropSystem::getInstance()->money;
-    if (money < priceOf(costume)) return showShop();
-    money -= priceOf(costume);
+    PropSystem* props = PropSystem::getInstance();
+    if (props->money < priceOf(costume)) return showShop();
+    props->spendCoins(priceOf(costume));
     unlockAndWear(costume, "coin_buy");
     m_selected = kNoCostume;
     refreshItems();

@@ -41,7 +41,7 @@ void OffLineLayer::getReward(int multiplier) {
     SDKUtil::getInstance()->addUserEvent("bonus", "offline_ad_get");
     m_closeButton->run(fadeOut(0.8f));
 
-    const int carrots = kComebackCarrots * multiplier;
+    const int carrots = amount::kCounts.times(kComebackCarrots, multiplier);
     const Reward gift = kComebackGift.times(multiplier);
     DataManager::getInstance()->setLoBo(1, carrots);
     tossGift(gift, {{{kCarrotPicture, timesText(carrots)},

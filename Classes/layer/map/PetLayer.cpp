@@ -48,6 +48,7 @@ bool PetLayer::init() {
         petLock();
         return true;
     }
+    static_assert(key::kTopPetLevel == kTopLevel);
     m_shownLevel = key::intimacyLevel.get();
     initUi();
     initPet();

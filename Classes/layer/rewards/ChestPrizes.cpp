@@ -41,7 +41,7 @@ const char* ChestPrize::picture() const {
 
 void ChestPrize::grant(int chestKind) const {
     if (type == Coins) {
-        PropSystem::getInstance()->money += amount;
+        PropSystem::getInstance()->addCoins(amount);
     } else if (type == Life) {
         DataManager* data = DataManager::getInstance();
         data->setLifeType(data->getMaxLifeList(), chestKind);

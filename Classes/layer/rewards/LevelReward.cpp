@@ -62,7 +62,7 @@ void LevelReward::initReward() {
     m_reward = readBundle("level_reward");
     fillSlots(m_root->child("bg/rewardlist"), itemsIn(m_reward));
     // The entry says whether there are coins; how many is the host's to set.
-    if (m_reward.coins > 0) m_reward.coins = std::max(key::hundredLevelCoins.get(), 0);
+    if (m_reward.coins > 0) m_reward.coins = key::hundredLevelCoins.get();
     m_reward.grantItems();
     key::owedCoins.add(m_reward.coins);
 }

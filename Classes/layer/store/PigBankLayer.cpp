@@ -6,6 +6,7 @@
 #include "Classes/layer/widgets/RewardShow.h"
 #include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Amounts.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/StoreKeys.h"
 #include "engine/scene/ProgressBar.h"
@@ -68,7 +69,7 @@ void PigBankLayer::buySuccess(int, int) {
 
 void PigBankLayer::payOut() {
     SDKUtil::getInstance()->addUserEvent("bonus", "pigbank_buy_success");
-    LevelScene::fly_coin_num += kPiggyFullCoins;
+    LevelScene::fly_coin_num = amount::kCoins.plus(LevelScene::fly_coin_num, kPiggyFullCoins);
     close();
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/layer/widgets/Reward.h"
 
 #include "Classes/scene/LevelScene.h"
+#include "Classes/utils/Amounts.h"
 #include "Classes/utils/DataManager.h"
 #include "Classes/utils/LifeSystem.h"
 #include "Classes/utils/PropSystem.h"
@@ -8,15 +9,15 @@
 
 Reward Reward::times(int factor) const {
     Reward larger = *this;
-    for (int& count : larger.tools) count *= factor;
-    for (int& count : larger.outTools) count *= factor;
-    larger.unlimitedSeconds *= factor;
-    larger.coins *= factor;
+    for (int& count : larger.tools) count = amount::kCounts.times(count, factor);
+    for (int& count : larger.outTools) count = amount::kCounts.times(count, factor);
+    larger.unlimitedSeconds = amount::kSeconds.times(unlimitedSeconds, factor);
+    larger.coins = amount::kCoins.times(coins, factor);
     return larger;
 }
 
 void Reward::grant() const {
-    PropSystem::getInstance()->money += coins;
+    PropSystem::getInstance()->addCoins(coins);
     grantItems();
 }
 
@@ -37,10 +38,14 @@ void Reward::flyIn() const {
 
 void Reward::flyInOwed() const {
     int* entry = std::begin(LevelScene::updateRew);
-    for (int count : tools) *entry++ += count;
-    for (int count : outTools) *entry++ += count;
-    *entry++ += unlimitedSeconds;
-    *entry += coins;
+    const auto addTo = [&entry](int count, amount::Range range) {
+        *entry = range.plus(*entry, count);
+        ++entry;
+    };
+    for (int count : tools) addTo(count, amount::kCounts);
+    for (int count : outTools) addTo(count, amount::kCounts);
+    addTo(unlimitedSeconds, amount::kSeconds);
+    addTo(coins, amount::kCoins);
     LevelScene::isHasRew = true;
 }
 
@@ -56,10 +61,13 @@ void Reward::handToMap() const {
 
 void grantLives(int count) {
     DataManager* data = DataManager::getInstance();
-    const int lives = key::life.get() + count;
-    for (int life = key::maxLife.get(); life < lives; ++life) {
+    // Stored lives outside their range count as its nearest end, so that only the lives given can
+    // pass the cap.
+    const amount::Range range{0, std::max(key::maxLife.get(), 0)};
+    const int lives = amount::kCounts.plus(range.of(key::life.get()), count);
+    for (int life = range.most; life < lives; ++life) {
         data->setLifeType(data->getMaxLifeList(), kLevelChest);
     }
-    key::life.set(std::min(lives, key::maxLife.get()));
+    key::life.set(range.of(lives));
     PropSystem::getInstance()->SaveData();
 }

@@ -6,6 +6,7 @@
 #include "Classes/scene/Busy.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/sdk/SDKUtil.h"
+#include "Classes/utils/Amounts.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
 #include "Classes/utils/PropSystem.h"
@@ -76,7 +77,8 @@ void LevelScene::updataTool() {
 
     const float iconSeconds = kSecondsPerIcon * static_cast<float>(icons);
     if (const int coins = std::exchange(updateRew[kCoinsEntry], 0); coins > 0) {
-        after(iconSeconds + 0.1f, [coins] { fly_coin_num += coins; });
+        after(iconSeconds + 0.1f,
+              [coins] { fly_coin_num = amount::kCoins.plus(fly_coin_num, coins); });
     } else {
         after(iconSeconds + 0.4f, [this] { setFlying(false); });
     }
@@ -115,7 +117,7 @@ void LevelScene::withholdCoins(int coins, float seconds) {
 
 void LevelScene::creditCoins(int coins) {
     Reward{.coins = coins}.grant();
-    key::owedCoins.set(std::max(key::owedCoins.get() - coins, 0));
+    key::owedCoins.set(amount::kCoins.minus(key::owedCoins.get(), coins));
     SDKUtil::getInstance()->firebaseSaveDate();
 }
 
