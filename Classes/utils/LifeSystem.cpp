@@ -84,8 +84,8 @@ LifeSystem::LifeSystem()
     : maxLife(key::maxLife.get()),
       life(key::life.get()),
       isTimeOne(key::livesCounted.get()),
-      timeNow(key::lifeClock.get()),
-      timeOver(key::unlimitedSeconds.get()) {
+      timeNow(amount::kSeconds.of(key::lifeClock.get())),
+      timeOver(amount::kSeconds.of(key::unlimitedSeconds.get())) {
     if (key::livesNeverUsed.get()) {
         key::maxLife.set(key::maxLife.fallback);
         key::livesNeverUsed.set(false);

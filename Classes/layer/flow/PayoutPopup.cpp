@@ -85,14 +85,14 @@ void PayoutPopup::flyCoin(int multiplier) {
     AudioUtils::playSound("music/get_prop.mp3");
 
     const Vec2 centre = windowSize().centre();
-    const int amount = amount::kCoins.times(m_terms.coins, multiplier);
+    const int coins = amount::kCoins.times(m_terms.coins, multiplier);
     flashRays(this, centre + kPrizeOffset, 0.8f);
-    Label* label = add(Label::create(timesText(amount), kDigitsFont), 25, centre);
+    Label* label = add(Label::create(timesText(coins), kDigitsFont), 25, centre);
     label->setScale(1.4f + 0.1f * multiplier);
     Sprite* coin = add(Sprite::create(kCoinPicture), 21, centre + kPrizeOffset);
     coin->setScale(0);
     coin->run(sequence(popTo(0.3f, 1.2f), delay(1),
-                       call([this, label, amount] { scatterCoins(label, amount); }),
+                       call([this, label, coins] { scatterCoins(label, coins); }),
                        shrinkTo(0.1f, 0.8f), removeSelf()));
 }
 

@@ -115,6 +115,19 @@ TEST_F(AmountsTest, AWinAddsNothingToCountsAtTheirCeiling) {
     EXPECT_EQ(saved("_ranklevel"), kMostOfACount);
 }
 
+// Stored timers may be anything too, and the map counts down from them.
+TEST_F(AmountsTest, StoredLifeTimersOutOfRangeCountDownWithinIt) {
+    launchWith();
+    key::livesCounted.set(false);
+    key::lifeClock.set(INT_MIN);
+    key::unlimitedSeconds.set(INT_MAX);
+    LifeSystem* lives = LifeSystem::getInstance();
+    EXPECT_EQ(lives->secondsLeft(), amount::kSeconds.most);
+    lives->setTwoHour(kHour);
+    EXPECT_EQ(lives->secondsLeft(), amount::kSeconds.most);
+    EXPECT_EQ(key::unlimitedSeconds.get(), amount::kSeconds.most);
+}
+
 // Stored lives may be anything. What is given counts from the nearest end of their range.
 TEST_F(AmountsTest, LivesGivenToAStoredCountOutOfRangeEndInRange) {
     enterMap();
