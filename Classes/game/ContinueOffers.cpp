@@ -6,7 +6,6 @@
 #include "Classes/layer/flow/LoseLayer.h"
 #include "Classes/layer/store/ShopLayer2.h"
 #include "Classes/layer/widgets/Mascot.h"
-#include "Classes/layer/widgets/Popup.h"
 #include "Classes/layer/widgets/PopupTags.h"
 #include "Classes/layer/widgets/VideoOffer.h"
 #include "Classes/scene/GameScene.h"
@@ -50,7 +49,7 @@ ContinueOffer::ContinueOffer(GameKernel& board, const std::string& layoutFile)
     setCascadeOpacity(true);
     setScale(MyUtils::narrowScale());
     board.add(this, kOfferZ, board.m_visSize.centre());
-    popInOpened(this, m_layout, {0, kLastOpeningFrame});
+    m_layout->play(0, kLastOpeningFrame);
 }
 
 ContinueOffer* ContinueOffer::on(const GameKernel& board) {
@@ -104,6 +103,7 @@ void ReviveGift::buy(const Pack& pack) {
 
 OutOfMovesOffer::OutOfMovesOffer(GameKernel& board)
     : ContinueOffer(board, "csb/fuhuo_layer.csb"), m_streak(key::winStreak.get()) {
+    MyUtils::popLayer(this);
     auto* video = m_layout->child<Button>("Button_2");
     auto* coins = m_layout->child<Button>("Button_3");
     MyUtils::onTap(m_layout->child<Button>("Button_1"), [this] { giveUp(); });
@@ -163,8 +163,8 @@ void OutOfMovesOffer::watchVideo() {
     });
 }
 
-// A player with a winning streak is first told that it would end. The page that shows leaves
-// with the popup.
+// A player with a winning streak is first told that it would end. The panel behind the pages
+// shows the first offer too, so that the popup leaves whole without it.
 void OutOfMovesOffer::giveUp() {
     if (isSettled()) return;
     if (!isHardStage()) {
@@ -173,6 +173,7 @@ void OutOfMovesOffer::giveUp() {
             if (Node* warning = pages->item(kStreakWarningPage)) warning->setVisible(true);
             return pages->scrollToPage(kStreakWarningPage);
         }
+        if (Node* offer = pages->item(kFirstOfferPage)) offer->setVisible(false);
         endWinStreak();
     }
 

@@ -11,7 +11,7 @@ from layouts.kit import Layout, bold_text, button, close_button, image, skeleton
 PANEL = (620, 830)
 DAY = (150, 180)  # as daily/kuang2.png, the frame of the day that is due
 LAST_DAY = (514, 150)
-FOOT_Y = -338  # the video button hides the words that stand there
+FOOT_Y, VIDEO_X = -338, -125  # the video button hides the words that stand under it
 OPENS, CLOSES = (0, 40), (50, 70)
 # What each day gives, as the game pays it.
 DAYS = (Goods(20), Goods(40), Goods(0, out_tools=(1, 0, 0)), Goods(0, out_tools=(1, 1, 0)),
@@ -78,7 +78,7 @@ def assets():
         image("plate", ui.plate(380, 44), at=(0, 332)),
         bold_text("time", "Your gift is ready!", 28, ROSE.edge, at=(0, 333), fit=350),
         (_day(number, prize) for number, prize in enumerate(_prizes(), start=1)),
-        text("later", "Come back for\nyour next gift!", 28, at=(0, FOOT_Y - 2)),
-        button("Button_free", doubled, at=(-125, FOOT_Y), enter=None, z=1),
+        text("later", "Come back for\nyour next gift!", 28, at=(VIDEO_X, FOOT_Y - 2)),
+        button("Button_free", doubled, at=(VIDEO_X, FOOT_Y), enter=None, z=1),
         button("Button_get", ui.button(200, 78, ui.GO, "Claim"), at=(170, FOOT_Y), enter=None),
         close_button(PANEL), at=(0, 34)), opens=OPENS, closes=CLOSES)

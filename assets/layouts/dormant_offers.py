@@ -55,7 +55,7 @@ def _other_game():
                         text("message", "A new adventure is waiting!", 32, at=(0, -174)),
                         button("Button_1", ui.button(330, 104, ui.GO, "Play Now"), at=(0, -272)),
                         title("New Game", size), close_button(size, "Button_2"), enter="pop"),
-                  opens=(0, 30), closes=(52, 67))
+                  opens=(0, 30), closes=(52, 67), pops=False)
 
 
 def _hats():

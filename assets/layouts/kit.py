@@ -25,6 +25,9 @@ _FIELDS = {
     "list": {"direction", "gap", "bounce"}, "pages": set(), "particles": {"effect"},
     "skeleton": {"skeleton", "animation"}}
 _TRACKS = {"offset", "scale", "rotation", "opacity", "visible"}
+# A popup's pop-in takes 0.2 s. What arrives with it moves as the popup does, and is at rest when
+# the popup is, however long the opening's frames run on after that.
+POP_FRAMES = 12
 
 
 class Node:
@@ -185,11 +188,13 @@ class Layout:
     """A layout whose root is a point, or has a `size`.
 
     Over the frames `opens` the nodes with an `enter` ("pop", "drop", "rise", "left", "right",
-    "fade") arrive one after another; over `closes` the root's children shrink and fade.
+    "fade") arrive: together, within the pop of a popup that `pops` in, and one after another over
+    the first half of the opening of one that does not. Over `closes` the root's children shrink
+    and fade.
     """
 
-    def __init__(self, name, *children, opens=None, closes=None, **root):
-        self.name, self.opens, self.closes = name, opens, closes
+    def __init__(self, name, *children, opens=None, closes=None, pops=True, **root):
+        self.name, self.opens, self.closes, self.pops = name, opens, closes, pops
         self.root = node("", *children, **root)
         nodes = [each for _, each in self.root.walk()]
         self.needs = [need for each in nodes for need in each.needs()]
@@ -207,14 +212,21 @@ class Layout:
         for way, each in self.root.walk():
             motion = {}
             if each in entering:
-                first, last = self.opens
-                length = (last - first) * 0.5
-                start = first + length * (entering.index(each) + 1) / len(entering)
-                motion = _entrance(each.enter, start, start + length, each.fields)
+                motion = _entrance(each.enter, *self._arrival(entering.index(each), len(entering)),
+                                   each.fields)
             if self.closes and not way:
                 for quality, keys in _exit(*self.closes, each.fields).items():
                     motion[quality] = motion.get(quality, []) + keys
             yield way, each, {**motion, **each.tracks}
+
+    def _arrival(self, index, count):
+        """The frames over which the entering node `index` of `count` arrives."""
+        first, last = self.opens
+        if self.pops:
+            return first, first + min(POP_FRAMES, last - first)
+        length = (last - first) * 0.5
+        start = first + length * (index + 1) / count
+        return start, start + length
 
     def _path(self, *nodes):
         """The names that lead to an animated node; nameless nodes on the way are given one."""

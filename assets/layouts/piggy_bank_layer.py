@@ -42,4 +42,4 @@ def assets():
                        button("Button_1", ui.button(320, 104, ui.MONEY, PIGGY_BANK.price),
                               at=(0, -316)),
                        close_button(PANEL)),
-                 opens=OPENS, closes=CLOSES)
+                 opens=OPENS, closes=CLOSES, pops=False)

@@ -52,5 +52,5 @@ def assets():
                      visible=False, enter=None),
               button("Button_x", ui.close_button(), at=(286, TOP - 8), enter="pop"),
               particles("Particle_5", "lizi/win_confetti.plist"), enter="pop"),
-        opens=(0, 40), closes=(100, 120))
+        opens=(0, 40), closes=(100, 120), pops=False)
     yield Layout("csb/x2.csb", image("badge", ui.discount_tag("x2", 40), at=(-26, -30)))

@@ -10,6 +10,7 @@ constexpr float kUnseenSize = 0.01f;
 constexpr float kPlaceTolerance = 0.5f;
 constexpr float kSizeTolerance = 0.005f;
 constexpr float kOpacityTolerance = 0.02f;
+constexpr double kFramesPerSecond = 60;  // of a layout's timeline
 
 std::string pathBelow(const Node& root, const Node& node) {
     std::string path = node.name();
@@ -83,6 +84,36 @@ void expectPosedAsAtRest(const std::vector<Poses>& frames, const Poses& rest) {
                 << scale * still.size << ", opacity " << fade * still.opacity;
         }
     }
+}
+
+Opening followOpening(drive::Driver& game, Layout& layout, int lastFrame) {
+    constexpr double kSpareSeconds = 0.1;
+    const auto reached = std::make_shared<bool>(false);
+    layout.onFrame(lastFrame, "followed", [reached] { *reached = true; });
+    Opening opening;
+    const Weak<Node> root = &layout;
+    const double start = game.secondsRun();
+    for (const double end = start + lastFrame / kFramesPerSecond + kSpareSeconds;
+         game.secondsRun() < end && root && root->isOnStage();) {
+        game.frame();
+        opening.seconds.push_back(game.secondsRun() - start);
+        opening.frames.push_back(posesUnder(*root));
+        if (*reached && opening.lastFrameAt < 0) opening.lastFrameAt = opening.seconds.back();
+    }
+    return opening;
+}
+
+const Pose* poseOf(const Poses& poses, std::string_view name) {
+    for (const auto& [node, pose] : poses) {
+        if (pose.path == name || pose.path.ends_with("/" + std::string(name))) return &pose;
+    }
+    return nullptr;
+}
+
+bool standsAlike(const Pose& one, const Pose& other) {
+    return length(one.place - other.place) < kPlaceTolerance &&
+           std::abs(one.size - other.size) < kSizeTolerance &&
+           std::abs(one.opacity - other.opacity) < kOpacityTolerance;
 }
 
 void expectToArriveWhole(drive::Driver& game, const Weak<Node>& root) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/ui/Layout.h"
 #include "tests/support/GameTest.h"
 
 struct Pose {
@@ -21,6 +22,17 @@ std::vector<Poses> posesEachFrame(drive::Driver& game, const Weak<Node>& root, d
 // In every frame each node of `rest` is shown, and all stand as at rest but for one shift, scale
 // and fade that they share.
 void expectPosedAsAtRest(const std::vector<Poses>& frames, const Poses& rest);
+
+// The opening that a layout plays from now, at every frame until a little after `lastFrame`.
+struct Opening {
+    std::vector<double> seconds;  // since now
+    std::vector<Poses> frames;
+    double lastFrameAt = -1;  // when the timeline reached `lastFrame`, if it did
+};
+Opening followOpening(drive::Driver& game, Layout& layout, int lastFrame);
+// The pose of the node with that name or path's end.
+const Pose* poseOf(const Poses& poses, std::string_view name);
+bool standsAlike(const Pose& one, const Pose& other);
 
 // The popup's arrival, which starts now: the root's pop.
 void expectToArriveWhole(drive::Driver& game, const Weak<Node>& root);

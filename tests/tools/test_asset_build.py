@@ -152,18 +152,23 @@ class KitTest(ProjectTest):
         self.assertEqual((width, height), (22, 22))
 
     def test_layouts_place_from_the_middle_and_come_to_rest_when_open(self):
-        self.source("a.py", textwrap.dedent("""\
-            yield Layout('a.csb', image('bg', Picture(None, 200, 100, ''),
-                                        node('dot', at=(10, 20), scale=0.5, enter='pop'),
-                                        panel('box', (40, 20))), opens=(0, 40))"""))
-        self.build()
-        layout = json.loads(self.output()["a.csb"])
-        background = layout["root"]["children"][0]
-        self.assertIn(background["picture"], self.output())
-        self.assertEqual([child["at"] for child in background["children"]], [[110, 70], [80, 40]])
-        (track,) = layout["tracks"]
-        self.assertEqual((track["node"], track["keys"][-1]), ("bg/dot", [40, [0.5, 0.5]]))
-
+        # A popup that pops in has its parts in by the end of the pop; one that does not, by the
+        # end of its opening.
+        for pops, rest in ((True, 12), (False, 40)):
+            with self.subTest(pops=pops):
+                self.source("a.py", textwrap.dedent(f"""\
+                    yield Layout('a.csb', image('bg', Picture(None, 200, 100, ''),
+                                                node('dot', at=(10, 20), scale=0.5, enter='pop'),
+                                                panel('box', (40, 20))), opens=(0, 40),
+                                 pops={pops})"""))
+                self.build()
+                layout = json.loads(self.output()["a.csb"])
+                background = layout["root"]["children"][0]
+                self.assertIn(background["picture"], self.output())
+                self.assertEqual([child["at"] for child in background["children"]],
+                                 [[110, 70], [80, 40]])
+                (track,) = layout["tracks"]
+                self.assertEqual((track["node"], track["keys"][-1]), ("bg/dot", [rest, [0.5, 0.5]]))
 
 if __name__ == "__main__":
     unittest.main()

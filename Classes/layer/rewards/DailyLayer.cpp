@@ -54,14 +54,12 @@ void DailyLayer::initUi() {
     m_claimButton = m_panel->child<Button>("Button_get");
     m_videoButton = m_panel->child<Button>("Button_free");
     m_time = m_panel->child<Label>("time");
-    m_comeBackWords = m_panel->child("later");
     onTap(m_claimButton, [this] { tapClaim(); });
     onTap(m_videoButton, [this] { tapVideo(); });
     onTap(m_panel->child<Button>("Button_x"), [this] { close(); });
 
     m_claimButton->setVisible(false);
     m_videoButton->setVisible(claimable);
-    m_comeBackWords->setVisible(!claimable);
     if (claimable) {
         m_root->onFrame(kOpening.last, "open",
                         [this] { bringIn(m_claimButton, kClaimButtonDelay); });
@@ -106,7 +104,6 @@ void DailyLayer::updateTime() {
     if (seconds > 0) return;
     claimable = true;
     unschedule(&DailyLayer::updateTime);
-    m_comeBackWords->setVisible(false);
     bringIn(m_claimButton, kClaimButtonDelay);
     bringIn(m_videoButton, 0);
 }
@@ -140,7 +137,6 @@ void DailyLayer::getReward(int multiplier) {
         button->stopActions();
         button->setVisible(false);
     }
-    m_comeBackWords->setVisible(true);
     lightFrame();
     if (MainLayer* home = LevelScene::homePage()) home->cleanBtn(HomeButton::Daily);
     close();

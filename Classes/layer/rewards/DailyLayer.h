@@ -44,5 +44,4 @@ private:
     Button* m_claimButton = nullptr;
     Button* m_videoButton = nullptr;
     Label* m_time = nullptr;
-    Node* m_comeBackWords = nullptr;  // stand at the foot while there is nothing to claim
 };

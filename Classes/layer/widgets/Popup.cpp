@@ -13,14 +13,14 @@ Layout* addLayout(Node* parent, const std::string& file, int z) {
 
 }  // namespace
 
-void popInOpened(Node* root, Layout* layout, Frames opening) {
-    layout->play(opening.last, opening.last);
+void popInPlaying(Node* root, Layout* layout, Frames opening) {
+    layout->play(opening.first, opening.last);
     MyUtils::popLayer(root);
 }
 
 Layout* popInLayout(Node* parent, const std::string& file, Frames opening, int z) {
     Layout* layout = addLayout(parent, file, z);
-    popInOpened(layout, layout, opening);
+    popInPlaying(layout, layout, opening);
     return layout;
 }
 

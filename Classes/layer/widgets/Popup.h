@@ -13,10 +13,10 @@ struct Frames {
     int last = 0;
 };
 
-// Pops the root in with its layout already as the opening leaves it: whatever the layout shows
-// arrives with its frame, in one motion, rather than piece by piece after it.
-void popInOpened(Node* root, Layout* layout, Frames opening);
-// Adds a layout at the centre of the window and pops it in, opened.
+// Pops the root in while its layout plays the opening. How the layout's parts arrive is up to its
+// timeline, which is drawn to keep them together with the pop.
+void popInPlaying(Node* root, Layout* layout, Frames opening);
+// Adds a layout at the centre of the window, pops it in and plays its opening.
 Layout* popInLayout(Node* parent, const std::string& file, Frames opening, int z = 0);
 
 class Popup : public BaseLayer {

@@ -1,13 +1,33 @@
 #include "Classes/game/ContinueOffers.h"
 #include "Classes/layer/flow/LoseLayer.h"
 #include "Classes/sdk/SDKUtil.h"
+#include "Classes/utils/MyUtils.h"
 #include "Classes/utils/StoreKeys.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/support/BoardTest.h"
+#include "tests/support/Looks.h"
 #include "tests/support/Poses.h"
 
 namespace {
 
 constexpr int kLevelWithRevive = 9;
+constexpr double kPopSeconds = 0.2;  // of a popup that pops in
+
+// The timeline plays from its first frame to its last, which brings the part in by `settled`.
+void expectOpening(const Opening& opening, int lastFrame, const char* arriving, double settled) {
+    constexpr double kFrameSeconds = 1 / 60.0;
+    EXPECT_NEAR(opening.lastFrameAt, lastFrame * kFrameSeconds, 2 * kFrameSeconds);
+    const Pose* rest = poseOf(opening.frames.back(), arriving);
+    ASSERT_NE(rest, nullptr) << arriving;
+    const Pose* first = poseOf(opening.frames.front(), arriving);
+    EXPECT_TRUE(!first || !standsAlike(*first, *rest)) << arriving << " is already in";
+    for (std::size_t frame = 0; frame < opening.frames.size(); ++frame) {
+        if (opening.seconds[frame] < settled) continue;
+        const Pose* pose = poseOf(opening.frames[frame], arriving);
+        ASSERT_TRUE(pose && standsAlike(*pose, *rest))
+            << arriving << " still moves at " << opening.seconds[frame] << " s";
+    }
+}
 
 class ContinuesTest : public BoardTest {
 protected:
@@ -58,22 +78,76 @@ TEST_F(ContinuesTest, CoinsBuyThreeMovesOnceATapAndCostMoreTheSecondTime) {
     EXPECT_NE(ContinueOffer::on(board()), nullptr);
 }
 
-TEST_F(ContinuesTest, GivingUpTakesTheWholeOfferAwayAndBringsTheWholeLostPopup) {
+TEST_F(ContinuesTest, TheOutOfMovesOfferPopsInAsItPlaysItsOpening) {
+    constexpr int kLastOpeningFrame = 40;
     playWithMoves(1);
     const Weak<Node> offer = spendLastMove();
-    expectToArriveWhole(game, offer);
-    game.wait(1);
-    expectToLeaveWhole(game, offer, "Button_1");
-    ASSERT_TRUE(game.waitUntil([] { return drive::findShown<LoseLayer>() != nullptr; }, 5));
-    expectToArriveWhole(game, rootOf(*drive::findShown<LoseLayer>()));
+    ASSERT_TRUE(offer);
+    EXPECT_LT(offer->scale().x, 0.6f * MyUtils::narrowScale());
+    expectOpening(followOpening(game, *dynamic_cast<Layout*>(rootOf(*offer)), kLastOpeningFrame),
+                  kLastOpeningFrame, "Button_3", kPopSeconds);
+    EXPECT_FLOAT_EQ(offer->scale().x, MyUtils::narrowScale());
 }
 
-TEST_F(ContinuesTest, TheReviveGiftComesAndGoesWhole) {
+TEST_F(ContinuesTest, TheReviveGiftPlaysItsOpeningWithoutAPop) {
+    constexpr int kLastOpeningFrame = 40;
     playWithMoves(1, kLevelWithRevive);
     const Weak<Node> gift = spendLastMove();
-    expectToArriveWhole(game, gift);
-    game.wait(1);
+    ASSERT_TRUE(gift);
+    const auto expectAtRest = [&gift] {
+        EXPECT_FLOAT_EQ(gift->scale().x, MyUtils::narrowScale());
+        EXPECT_EQ(gift->opacity(), 255);
+    };
+    expectAtRest();
+    expectOpening(followOpening(game, *dynamic_cast<Layout*>(rootOf(*gift)), kLastOpeningFrame),
+                  kLastOpeningFrame, "zhe", kLastOpeningFrame / 60.0);
+    expectAtRest();
     expectToLeaveWhole(game, gift, "Button_x");
+}
+
+// The panel behind the pages shows the first offer too, so the popup leaves as it stood.
+TEST_F(ContinuesTest, GivingUpHidesTheFirstOfferAndLeavesThePictureWhole) {
+    playWithMoves(1);
+    const Weak<Node> offer = spendLastMove();
+    game.wait(1);
+    auto* pages = dynamic_cast<PageView*>(drive::findShown("PageView_1"));
+    ASSERT_NE(pages, nullptr);
+    const Weak<Node> firstOffer = pages->item(0);
+    ASSERT_TRUE(firstOffer && firstOffer->isShown());
+    const Rect box = pages->boxInWindow();
+    const std::optional<Snapshot> before = Snapshot::take();
+    ASSERT_TRUE(before);
+
+    game.tap("Button_1");
+    ASSERT_TRUE(offer && offer->isShown());
+    EXPECT_FALSE(firstOffer->isVisible());
+    EXPECT_LT(differenceWithin(*before, Snapshot::take().value(), box), 6);
+}
+
+// The lost popup that follows brings its booster slots in together, within its pop.
+TEST_F(ContinuesTest, TheLostPopupBringsItsSlotsInTogetherWithItsPop) {
+    constexpr int kLastOpeningFrame = 45;
+    playWithMoves(1);
+    runOut();
+    game.tap("Button_1");
+    ASSERT_TRUE(game.waitUntil([] { return drive::findShown<LoseLayer>() != nullptr; }, 5));
+    const Opening opening = followOpening(
+        game, *dynamic_cast<Layout*>(rootOf(*drive::findShown<LoseLayer>())), kLastOpeningFrame);
+    expectOpening(opening, kLastOpeningFrame, "Button_tool1", kPopSeconds);
+    for (std::size_t frame = 0; frame < opening.frames.size(); ++frame) {
+        SCOPED_TRACE(opening.seconds[frame]);
+        const Poses& poses = opening.frames[frame];
+        std::vector<float> sizes;
+        for (const char* slot : {"Button_tool1", "Button_tool2", "Button_tool3"}) {
+            const Pose* pose = poseOf(poses, slot);
+            ASSERT_NE(pose, nullptr) << slot;
+            sizes.push_back(pose->size);
+            if (opening.seconds[frame] >= kPopSeconds) {
+                EXPECT_TRUE(standsAlike(*pose, *poseOf(opening.frames.back(), slot))) << slot;
+            }
+        }
+        EXPECT_THAT(sizes, testing::Each(testing::FloatNear(sizes[0], 0.005f)));
+    }
 }
 
 TEST_F(ContinuesTest, AStreakIsWarnedOfAndAVideoAfterGivingUpAddsNothing) {

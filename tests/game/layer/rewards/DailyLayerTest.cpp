@@ -1,5 +1,6 @@
 #include "Classes/layer/rewards/DailyLayer.h"
 #include "engine/core/Clock.h"
+#include "tests/support/Looks.h"
 #include "tests/support/RewardsTest.h"
 
 namespace {
@@ -37,23 +38,44 @@ TEST_F(DailyLayerTest, EachStepIsStoredAtTheTapAndPaidOnce) {
     });
 }
 
-TEST_F(DailyLayerTest, TheClaimButtonsStandOnThePanelAndTheWordsOfWaitingOnlyWithoutThem) {
+// The video button comes with the popup, and the plain one 2 s after the opening's frames.
+TEST_F(DailyLayerTest, TheClaimButtonsComeInTurnAndStandOnThePanel) {
+    constexpr double kClaimButtonAt = 40 / 60.0 + 2;
+    constexpr double kFrameSeconds = 1 / 60.0;
     enterBareMap(7);
-    press("Button_daily");
-    game.wait(2.3);
+    game.tap("Button_daily");
+    EXPECT_TRUE(isShown("Button_free"));
+    game.wait(kClaimButtonAt - 2 * kFrameSeconds);
+    EXPECT_FALSE(isShown("Button_get"));
+    game.wait(4 * kFrameSeconds);
+    EXPECT_TRUE(isShown("Button_get"));
+
+    game.wait(1);
     const Rect panel = drive::findShown("daily_bang")->boxInWindow();
     for (const char* name : {"Button_free", "Button_get"}) {
         SCOPED_TRACE(name);
-        const Node* button = drive::findShown(name);
-        ASSERT_NE(button, nullptr);
-        EXPECT_TRUE(encloses(panel, button->boxInWindow()));
+        EXPECT_TRUE(encloses(panel, drive::findShown(name)->boxInWindow()));
     }
-    EXPECT_FALSE(isShown("later"));
+}
 
+// The words that ask the player to come back stand under the video button, which hides them.
+TEST_F(DailyLayerTest, TheWordsOfWaitingShowWhereTheVideoButtonIsNot) {
+    enterBareMap(7);
+    press("Button_daily");
+    Node* words = drive::findShown("later");
+    ASSERT_NE(words, nullptr);
+    EXPECT_TRUE(encloses(drive::findShown("Button_free")->boxInWindow(), words->boxInWindow()));
+    const Snapshot covered = Snapshot::take().value();
+    words->setVisible(false);
+    EXPECT_LT(differenceWithin(covered, Snapshot::take().value(), words->boxInWindow()), 1);
+    words->setVisible(true);
+
+    game.wait(3);
     tapThrice("Button_get");
     expectMapAtRest();
     press("Button_daily");
     EXPECT_TRUE(isShown("later"));
+    EXPECT_FALSE(isShown("Button_free"));
 }
 
 TEST_F(DailyLayerTest, AVideoDoublesEachStepOnce) {

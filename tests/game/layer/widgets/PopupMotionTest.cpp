@@ -4,10 +4,15 @@
 
 namespace {
 
+constexpr double kPopSeconds = 0.2;
+constexpr double kFrameSeconds = 1 / 60.0;
+
 struct Popup {
     const char* opener;
     const char* name;
     const char* closer;
+    const char* arriving;  // a part that the opening brings in
+    int lastOpeningFrame;
 };
 
 void PrintTo(const Popup& popup, std::ostream* out) {
@@ -23,35 +28,40 @@ const Node* shownPopup(std::string_view name) {
     return nullptr;
 }
 
-// The start popup's targets, which pop in one after another on their own.
-bool popsInOnItsOwn(const Node& node) {
-    constexpr int kTargetZ = 52;
-    for (const Node* at = &node; at->parent(); at = at->parent())
-        if (at->parent()->name() == "bg_1" && at->z() == kTargetZ) return true;
-    return false;
-}
-
-TEST_P(PopupMotionTest, ComesAndGoesInOneMotionWithAllThatItShows) {
-    constexpr double kPopSeconds = 0.25;
+// The popup pops in while its layout plays the opening from its first frame to its last, and what
+// the frames bring in moves with the pop: by the time the popup stands still, so does the part.
+TEST_P(PopupMotionTest, PlaysItsOpeningAsItPopsInAndGoesInOneMotion) {
+    const Popup& param = GetParam();
     enterBareMap(64);
-    game.tap(GetParam().opener);
-    const Node* popup = shownPopup(GetParam().name);
+    game.tap(param.opener);
+    const Node* popup = shownPopup(param.name);
     ASSERT_NE(popup, nullptr);
     const Weak<Node> root = rootOf(*popup);
-    const std::vector<Poses> arriving = posesEachFrame(game, root, kPopSeconds);
-    ASSERT_TRUE(root);
-    Poses rest = posesUnder(*root);
-    std::erase_if(rest, [](const auto& entry) { return popsInOnItsOwn(*entry.first); });
-    expectPosedAsAtRest(arriving, rest);
+    const Opening opening =
+        followOpening(game, *dynamic_cast<Layout*>(root.get()), param.lastOpeningFrame);
+    EXPECT_NEAR(opening.lastFrameAt, param.lastOpeningFrame * kFrameSeconds, 2 * kFrameSeconds);
+
+    const Pose* rest = poseOf(opening.frames.back(), param.arriving);
+    ASSERT_NE(rest, nullptr);
+    const Pose* first = poseOf(opening.frames.front(), param.arriving);
+    EXPECT_TRUE(!first || !standsAlike(*first, *rest)) << "the opening starts at its first frame";
+    for (std::size_t frame = 0; frame < opening.frames.size(); ++frame) {
+        if (opening.seconds[frame] < kPopSeconds) continue;
+        const Pose* pose = poseOf(opening.frames[frame], param.arriving);
+        ASSERT_TRUE(pose && standsAlike(*pose, *rest))
+            << param.arriving << " still moves at " << opening.seconds[frame] << " s";
+    }
+
     game.wait(1);
-    expectToLeaveWhole(game, root, GetParam().closer);
+    expectToLeaveWhole(game, root, param.closer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Map, PopupMotionTest,
-                         testing::Values(Popup{"Button_play", "PlayLayer", "Button_x"},
-                                         Popup{"Button_daily", "DailyLayer", "Button_x"},
-                                         Popup{"settings", "SetLayer", "Button_5"},
-                                         Popup{"Button_task", "TaskLayer", "Button_1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Map, PopupMotionTest,
+    testing::Values(Popup{"Button_play", "PlayLayer", "Button_x", "Button_x", 50},
+                    Popup{"Button_daily", "DailyLayer", "Button_x", "Button_x", 40},
+                    Popup{"settings", "SetLayer", "Button_5", "Button_5", 40},
+                    Popup{"Button_task", "TaskLayer", "Button_1", "Button_1", 40}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
