@@ -1,9 +1,11 @@
 #include "engine/storage/KeySalvage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -19,19 +21,35 @@ constexpr const char* kFilledFiles = "filled";
 // row that rests on none of the missing bytes reads the same, and one that does, not.
 constexpr char kFills[] = {'\0', '\xff'};
 
-// SQLite's own files, but the store's missing bytes read as `fill`.
+// Where SQLite's header keeps the page size, the kind of journal, and the number of pages.
+constexpr std::size_t kPageSizeAt = 16;
+constexpr std::size_t kJournalAt = 18;
+constexpr std::size_t kPagesAt = 28;
+constexpr char kRollbackJournal = 1;
+constexpr char kLogJournal = 2;
+constexpr int kSmallestPage = 512;
+constexpr int kLargestPage = 65536;
+constexpr int kUsualPage = 4096;
+
+// SQLite's own files, but the store's missing bytes read as `fill`, and its first page, when one
+// is given, as `firstPage`.
 struct Filler {
     sqlite3_vfs vfs;
     sqlite3_vfs* own;
     const sqlite3_io_methods* ownMethods = nullptr;
     sqlite3_io_methods methods{};
     char fill = 0;
+    std::string firstPage;
 };
 
 Filler& filler();
 
 int readFilled(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     const Filler& files = filler();
+    if (offset + amount <= std::ssize(files.firstPage)) {
+        std::memcpy(buffer, files.firstPage.data() + offset, amount);
+        return SQLITE_OK;
+    }
     const int result = files.ownMethods->xRead(file, buffer, amount, offset);
     if (result != SQLITE_IOERR_SHORT_READ) return result;
     sqlite3_int64 size = 0;
@@ -56,7 +74,7 @@ int openFilled(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, in
 Filler& filler() {
     static Filler* files = [] {
         sqlite3_vfs* own = sqlite3_vfs_find(nullptr);
-        auto* made = new Filler{*own, own};
+        auto* made = new Filler{*own, own, nullptr, {}, 0, {}};
         made->vfs.zName = kFilledFiles;
         made->vfs.xOpen = openFilled;
         sqlite3_vfs_register(&made->vfs, 0);
@@ -85,23 +103,74 @@ bool isEmpty(sqlite3* database) {
     return query && sqlite3_step(query.get()) == SQLITE_DONE;
 }
 
+int openReading(Database& database, const std::string& path, bool logged) {
+    // Without a log to read, nothing needs to be made beside the store.
+    const int result = connect(database, logged ? path : untouchedUri(path),
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, kFilledFiles);
+    if (result == SQLITE_OK) {
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    return result;
+}
+
+// SQLite then lets pages that are missing altogether be missing, and fails only what needs them,
+// rather than all.
+int readDespiteDamage(sqlite3* database, Values& values) {
+    sqlite3_exec(database, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    return readRows(database, values);
+}
+
+// The page size that the header gives, when it is one that SQLite could have written.
+int pageSizeOf(const std::string& path) {
+    unsigned char header[kPageSizeAt + 2] = {};
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+    const int size = header[kPageSizeAt] << 8 | header[kPageSizeAt + 1];
+    if (size == 1) return kLargestPage;
+    return size >= kSmallestPage && std::has_single_bit(static_cast<unsigned>(size)) ? size
+                                                                                     : kUsualPage;
+}
+
+// Page 1 of a new store, made as the game makes one, which tells SQLite to count the pages from
+// the file's size.
+std::string freshFirstPage(int pageSize, bool logged) {
+    Database made;
+    connect(made, ":memory:", SQLITE_OPEN_READWRITE);
+    const std::string setUp = format("PRAGMA page_size = %d; %s", pageSize, kMakeTable);
+    sqlite3_exec(made.get(), setUp.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_int64 size = 0;
+    unsigned char* image = sqlite3_serialize(made.get(), "main", &size, 0);
+    std::string page(reinterpret_cast<const char*>(image), std::min<sqlite3_int64>(size, pageSize));
+    sqlite3_free(image);
+    if (std::ssize(page) < pageSize) return "";
+    page[kJournalAt] = page[kJournalAt + 1] = logged ? kLogJournal : kRollbackJournal;
+    std::fill_n(page.begin() + kPagesAt, 4, '\0');
+    return page;
+}
+
+// Page 1 holds the header and the list of tables, but no key. The table is the first thing made
+// in a new store, so it begins on page 2, and its rows can be read whatever page 1 holds now.
+void readPastFirstPage(const std::string& path, bool logged, Values& values) {
+    filler().firstPage = freshFirstPage(pageSizeOf(path), logged);
+    if (Database database; openReading(database, path, logged) == SQLITE_OK) {
+        Values found;
+        readDespiteDamage(database.get(), found);
+        values.merge(found);
+    }
+    filler().firstPage.clear();
+}
+
 // Reads the store, and its log when there is one, with the bytes that it lacks as `fill`.
 int readWith(char fill, const std::string& path, bool logged, Values& values) {
     filler().fill = fill;
-    // Without a log to read, nothing needs to be made beside the store.
     Database database;
-    int result = connect(database, logged ? path : untouchedUri(path),
-                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, kFilledFiles);
+    int result = openReading(database, path, logged);
     if (result != SQLITE_OK) return result;
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     result = checkPages(database.get());
-    // For the reading SQLite then lets pages that are missing altogether be missing, and fails
-    // only what needs them, rather than all.
-    sqlite3_exec(database.get(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-    const int read = readRows(database.get(), values);
+    const int read = readDespiteDamage(database.get(), values);
     if (result == SQLITE_OK) result = read;
     // One that was stopped before it had its table.
     if (result == SQLITE_ERROR && isEmpty(database.get())) return SQLITE_OK;
+    if (meansDamage(result)) readPastFirstPage(path, logged, values);
     return result;
 }
 

@@ -15,6 +15,11 @@ namespace engine::keys {
 
 using Values = std::unordered_map<std::string, Value>;
 
+// The table is the first thing made in a new store.
+constexpr const char* kMakeTable =
+    "CREATE TABLE IF NOT EXISTS keys (name TEXT PRIMARY KEY, kind INTEGER, value, sum INTEGER) "
+    "WITHOUT ROWID";
+
 struct Closer {
     void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }

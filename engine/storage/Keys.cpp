@@ -11,10 +11,7 @@
 namespace engine::keys {
 namespace {
 
-constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS keys (name TEXT PRIMARY KEY, kind INTEGER, value, sum INTEGER) "
-    "WITHOUT ROWID";
+constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
 constexpr const char* kAddSums = "ALTER TABLE keys ADD COLUMN sum INTEGER";
 // A full disk has no room for the index of SQLite's log, and the log may hold the newest values.
 constexpr const char* kWithoutSharedMemory = "PRAGMA locking_mode = EXCLUSIVE";
@@ -104,6 +101,7 @@ private:
         int result = connect(m_database, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (result == SQLITE_OK) result = run(mode);
         if (result == SQLITE_OK) result = run(kSetUp);
+        if (result == SQLITE_OK) result = run(kMakeTable);
         const bool unsummed = result == SQLITE_OK && !hasSums(m_database.get());
         if (unsummed) result = run(kAddSums);
         if (result == SQLITE_OK) result = readRows(m_database.get(), m_values);

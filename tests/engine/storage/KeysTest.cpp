@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <map>
 #include <ranges>
 
@@ -205,6 +206,51 @@ TEST_F(DamagedKeysTest, AStoreMadeBeforeItsRowsWereSummed) {
     keys::open(path);
     EXPECT_EQ(differences(), std::make_pair(0, 0));
     expectEachStartKeepsOrSetsAside();
+}
+
+// Page 1 holds the store's header and where its table begins, but none of the keys.
+TEST_F(DamagedKeysTest, AFirstPageThatIsDamagedLosesNoKey) {
+    using Harm = std::function<void(std::string&)>;
+    const std::pair<const char*, Harm> harms[] = {
+        {"zeroed", [](std::string& bytes) { std::fill_n(bytes.begin(), kPage, '\0'); }},
+        {"its header flipped", [](std::string& bytes) { bytes[3] ^= 4; }},
+        {"its page size flipped", [](std::string& bytes) { bytes[16] ^= 1; }},
+        {"its table flipped", [](std::string& bytes) { bytes[kPage - 20] ^= 8; }},
+        {"torn after a sector",
+         [](std::string& bytes) { std::fill(bytes.begin() + 512, bytes.begin() + kPage, '\0'); }},
+    };
+    store(stored);
+    keys::close();
+    const std::string closed = *files::read(path);
+    // And one with the log that a kill leaves, which holds the newest values of a few keys.
+    keys::open(path);
+    Stored newest = stored;
+    for (auto& [name, value] : newest | std::views::drop(newest.size() - 3)) value = name;
+    store(newest);
+    const std::string killed = *files::read(path + "-wal");
+    const std::string folded = *files::read(path);
+    for (const auto& [sound, log, expected] :
+         {std::tuple(closed, std::string(), stored), std::tuple(folded, killed, newest)}) {
+        keys::close();
+        stored = expected;
+        for (const auto& [harmName, harm] : harms) {
+            const std::string name = log.empty() ? harmName : harmName + std::string(" with a log");
+            std::string damaged = sound;
+            harm(damaged);
+            folder.write("keys.db", damaged);
+            std::filesystem::remove(path + "-shm");
+            if (!log.empty()) folder.write("keys.db-wal", log);
+            keys::open(path);
+            EXPECT_EQ(differences(), std::make_pair(0, 0)) << name;
+            keys::close();
+            EXPECT_TRUE(files::read(path + ".damaged") == damaged) << name;
+            keys::open(path);
+            EXPECT_EQ(differences(), std::make_pair(0, 0)) << name;
+            keys::close();
+            for (const char* ending : {".damaged", ".damaged-wal"})
+                std::filesystem::remove(path + ending);
+        }
+    }
 }
 
 TEST_F(KeysTest, ADamagedStoreAndItsLogTakeTheFirstNameThatNeitherFindsTaken) {
