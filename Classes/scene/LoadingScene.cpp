@@ -81,6 +81,16 @@ bool isFirstRun() {
     return key::firstRun.get() && DataManager::getInstance()->getMaxLv() <= 1;
 }
 
+// The keys of a player who has passed a level were lost, though the save still knows how far they
+// came: their flags, lives and clocks begin again.
+void reportLostKeys() {
+    const int level = DataManager::getInstance()->getMaxLv();
+    if (keys::openedEmpty() && level > 1) {
+        logLine("the key store held no keys, though data.dat has level %d reached: they were lost",
+                level);
+    }
+}
+
 void reportLaunch() {
     const SDKUtil* sdk = SDKUtil::getInstance();
     sdk->appsFlyerEvent("play_game", "", "");
@@ -165,6 +175,7 @@ void LoadingScene::loadAnimature() {
 void LoadingScene::loadComplete() {
     ParticalPool::getInstance()->initPool();
     DataManager::getInstance()->init();
+    reportLostKeys();
     SDKUtil::getInstance()->addUserEvent("Load_Complete", "Load_Complete");
     schedule(&LoadingScene::updataInit, kHostPollInterval);
     updataInit();

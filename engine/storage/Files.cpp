@@ -26,6 +26,23 @@ bool isFile(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+// The first copy set aside is ".damaged", the next ".damaged2", and so on.
+std::string asideName(const std::string& path, int copy) {
+    return copy == 1 ? path + ".damaged" : format("%s.damaged%d", path.c_str(), copy);
+}
+
+// The first copy whose name is taken by neither the file nor those that go with it.
+int firstFreeCopy(const std::string& path, std::initializer_list<std::string_view> companions) {
+    const auto taken = [&](const std::string& name) {
+        return exists(name) || std::ranges::any_of(companions, [&](std::string_view ending) {
+                   return exists(name + std::string(ending));
+               });
+    };
+    int copy = 1;
+    while (taken(asideName(path, copy))) ++copy;
+    return copy;
+}
+
 }  // namespace
 
 void setAssetFolders(std::vector<std::string> folders) {
@@ -80,12 +97,7 @@ std::optional<std::string> moveAside(const std::string& path,
                                      std::initializer_list<std::string_view> companions) {
     std::vector<std::string> endings{""};
     endings.insert(endings.end(), companions.begin(), companions.end());
-    const auto taken = [&](const std::string& name) {
-        return std::ranges::any_of(endings,
-                                   [&](const auto& ending) { return exists(name + ending); });
-    };
-    std::string aside = path + ".damaged";
-    for (int copy = 2; taken(aside); ++copy) aside = format("%s.damaged%d", path.c_str(), copy);
+    const std::string aside = asideName(path, firstFreeCopy(path, companions));
 
     // They belong together, so they move together or not at all.
     std::vector<std::string> moved;
@@ -102,6 +114,12 @@ std::optional<std::string> moveAside(const std::string& path,
         moved.push_back(ending);
     }
     return aside;
+}
+
+std::optional<std::string> lastMovedAside(const std::string& path,
+                                          std::initializer_list<std::string_view> companions) {
+    const int next = firstFreeCopy(path, companions);
+    return next == 1 ? std::nullopt : std::optional(asideName(path, next - 1));
 }
 
 void setAside(const std::string& path) {

@@ -31,5 +31,8 @@ void setAside(const std::string& path);
 // which keep their endings. Gives the new name, or nothing when they all stay where they were.
 std::optional<std::string> moveAside(const std::string& path,
                                      std::initializer_list<std::string_view> companions = {});
+// The name that the last of those moves gave, when the player has taken none of them away.
+std::optional<std::string> lastMovedAside(const std::string& path,
+                                          std::initializer_list<std::string_view> companions = {});
 
 }  // namespace engine::files

@@ -180,7 +180,7 @@ int inspect(const std::string& path, Values& values) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error) return files::exists(path) ? SQLITE_CANTOPEN : SQLITE_OK;
-    const bool logged = holdsBytes(path + kLogEnding);
+    const bool logged = hasLog(path);
     // SQLite takes a store of one byte for a new one, and drops the log of one without a page.
     if (size <= 1) return size == 0 && !logged ? SQLITE_OK : SQLITE_CORRUPT;
 
@@ -213,6 +213,25 @@ bool setAside(const std::string& path, std::size_t readable) {
     logLine("%s is damaged and was set aside as %s; %zu keys could still be read", path.c_str(),
             aside->c_str(), readable);
     return true;
+}
+
+bool hasLog(const std::string& path) {
+    return holdsBytes(path + kLogEnding);
+}
+
+Values salvageAgain(const std::string& path) {
+    Values values;
+    const auto kept = files::lastMovedAside(path, {kLogEnding});
+    if (!kept) return values;
+    inspect(*kept, values);
+    // What SQLite made beside the kept copy to read its log.
+    std::error_code ignored;
+    std::filesystem::remove(*kept + kIndexEnding, ignored);
+    logLine(
+        "%s holds no keys, so they come again from %s, which was set aside; %zu keys could "
+        "still be read",
+        path.c_str(), kept->c_str(), values.size());
+    return values;
 }
 
 }  // namespace engine::keys

@@ -14,5 +14,10 @@ int inspect(const std::string& path, Values& values);
 // Moves a damaged store and its log aside, and logs it. False when they stay where they are, and
 // then nothing may be written in their place.
 bool setAside(const std::string& path, std::size_t readable);
+// Whether SQLite's log beside the store holds changes.
+bool hasLog(const std::string& path);
+// For a store that holds no keys: those that could be read of the one last set aside, whose salvage
+// a full disk stopped, or whose new store was lost since. Logs it when there is one.
+Values salvageAgain(const std::string& path);
 
 }  // namespace engine::keys

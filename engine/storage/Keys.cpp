@@ -43,8 +43,12 @@ public:
         int result = load(path);
         if (result != SQLITE_OK) result = load(path, kWithoutSharedMemory);
         if (result != SQLITE_OK) {
-            logLine("cannot open %s: %s; changes will not be saved", path.c_str(),
-                    sqlite3_errstr(result));
+            // What it reads then is the store alone, without the newest changes of its log.
+            const char* older = hasLog(path) ? "; its log cannot be read, so the keys are as of an "
+                                               "older state"
+                                             : "";
+            logLine("cannot open %s: %s%s; nothing will be saved", path.c_str(),
+                    sqlite3_errstr(result), older);
             const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
             if (connect(m_database, untouchedUri(path), flags) == SQLITE_OK) {
                 readRows(m_database.get(), m_values);
@@ -52,7 +56,11 @@ public:
             m_database.reset();
         }
         if (damaged) keep(std::move(readable));
+        if (!damaged && m_values.empty()) keep(salvageAgain(path));
+        m_openedEmpty = m_values.empty();
     }
+
+    bool openedEmpty() const { return m_openedEmpty; }
 
     void close() {
         Transaction::finish();
@@ -61,6 +69,7 @@ public:
         m_values.clear();
         m_unsaved.clear();
         m_failing = false;
+        m_openedEmpty = false;
     }
 
     const Value* find(const std::string& key) const {
@@ -139,6 +148,7 @@ private:
     Values m_values;
     std::set<std::string> m_unsaved;
     bool m_failing = false;
+    bool m_openedEmpty = false;
 };
 
 Store& store() {
@@ -160,6 +170,10 @@ void open(const std::string& path) {
 
 void close() {
     store().close();
+}
+
+bool openedEmpty() {
+    return store().openedEmpty();
 }
 
 std::optional<Value> get(const std::string& key) {

@@ -15,6 +15,8 @@ using Value = std::variant<bool, int, std::string>;
 // values live in memory.
 void open(const std::string& path);
 void close();
+// Whether the store held no key as it was opened: a new player's, or one that was lost.
+bool openedEmpty();
 
 std::optional<Value> get(const std::string& key);
 void set(const std::string& key, Value value);

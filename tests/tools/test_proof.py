@@ -75,6 +75,16 @@ class UselessFolders(unittest.TestCase):
         self.set_modes(0o500, 0o600)
         self.check_game_goes_on(ORDINARY_USER)
 
+    def test_read_only_without_the_index_of_the_log(self):
+        """SQLite cannot read its log without the index beside it, which it cannot make here."""
+        (self.data / "keys.db-shm").unlink()
+        self.set_modes(0o500, 0o400)
+        with Game(self.data, runner=ORDINARY_USER) as game:
+            game.do("launch")
+            logged = game.logged()
+        self.set_modes(0o700, 0o600)
+        self.assertIn("the keys are as of an older state; nothing will be saved", logged)
+
     def test_a_damaged_store_is_set_aside_and_the_progress_stays(self):
         for file in self.data.glob("keys.db*"):
             file.write_bytes(b"x" * file.stat().st_size)
@@ -111,3 +121,18 @@ class CutStore(unittest.TestCase):
                 self.assertEqual(scene, "StartScene")
                 self.assertEqual((data / "keys.db.damaged").read_bytes(), damaged)
                 self.assertEqual(read_stored(data)["life"], 3)
+
+
+class LostStore(unittest.TestCase):
+    def test_a_save_that_shows_progress_beside_a_store_without_keys_is_told(self):
+        for store, save, told in ((None, True, True), (b"", True, True), (None, False, False)):
+            with self.subTest(store=store, save=save):
+                data = Path(self.enterContext(tempfile.TemporaryDirectory()))
+                if save:
+                    write_save(data, {"_maxlevel": 57})
+                if store is not None:
+                    (data / "keys.db").write_bytes(store)
+                with Game(data) as game:
+                    game.do("launch")
+                    logged = game.logged()
+                self.assertEqual("data.dat has level 57 reached" in logged, told)

@@ -1,5 +1,6 @@
 #include "engine/storage/Keys.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -250,6 +251,51 @@ TEST_F(DamagedKeysTest, AFirstPageThatIsDamagedLosesNoKey) {
             for (const char* ending : {".damaged", ".damaged-wal"})
                 std::filesystem::remove(path + ending);
         }
+    }
+}
+
+// A store that holds no keys beside one that was set aside is no new player: a full disk stopped
+// the salvage, or the new store was lost since.
+TEST_F(DamagedKeysTest, ASalvageThatCouldNotFinishIsFinishedAtTheNextStart) {
+    const auto salvage = [this](rlim_t room) {
+        const FullDisk full(room);
+        keys::open(path);
+        keys::close();
+    };
+    const std::pair<const char*, std::function<void()>> stops[] = {
+        {"a full disk", [&] { salvage(0); }},
+        {"a disk with room for a new store", [&] { salvage(4 * kPage); }},
+        {"the new store lost",
+         [&] {
+             salvage(RLIM_INFINITY);
+             std::filesystem::remove(path);
+         }},
+        {"the new store emptied",
+         [&] {
+             salvage(RLIM_INFINITY);
+             folder.write("keys.db", "");
+         }},
+    };
+    store(stored);
+    keys::close();
+    std::string damaged = *files::read(path);
+    std::fill_n(damaged.begin(), kPage, '\0');
+    for (const auto& [name, stop] : stops) {
+        folder.write("keys.db", damaged);
+        stop();
+        testing::internal::CaptureStderr();
+        keys::open(path);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(differences(), std::make_pair(0, 0)) << name;
+        EXPECT_THAT(logged, testing::HasSubstr(path + ".damaged, which was set aside")) << name;
+        keys::close();
+        keys::open(path);
+        EXPECT_EQ(differences(), std::make_pair(0, 0)) << name;
+        keys::close();
+        EXPECT_TRUE(files::read(path + ".damaged") == damaged) << name;
+        EXPECT_FALSE(files::exists(path + ".damaged2")) << name;
+        for (const char* ending : {"", ".damaged", "-wal", "-shm"})
+            std::filesystem::remove(path + ending);
     }
 }
 
