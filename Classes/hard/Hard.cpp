@@ -30,8 +30,7 @@ bool Hard::init() {
     // Before the scene type changes: coming from the map, the ordinary board's tune plays.
     AudioUtils::playGameMusic();
     holdBusy(this);
-    GameScene::myGameScene = nullptr;
-    LevelScene::myLevelScene = nullptr;
+    retireScreens();
     myHardScene = this;
     GameScene::g_sceneType = GameScene::kHardStage;
 

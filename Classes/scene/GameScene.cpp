@@ -42,9 +42,8 @@ bool GameScene::init() {
     SDKUtil& sdk = *SDKUtil::getInstance();
     seedRandom(static_cast<std::uint32_t>(wallClock::now()));
     sdk.loadInterstitial(InterstitialType::Success);
+    retireScreens();
     myGameScene = this;
-    retire(Hard::myHardScene);
-    retire(LevelScene::myLevelScene);
     LevelScene::rewarding = false;  // whatever was being shown ends with its screen
     ++sdk.gameStartCount;
     initUi();

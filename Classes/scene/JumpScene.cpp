@@ -1,9 +1,14 @@
 #include "Classes/scene/JumpScene.h"
 
+#include "Classes/hard/Hard.h"
+#include "Classes/scene/GameScene.h"
+#include "Classes/scene/LevelScene.h"
+#include "Classes/scene/StartScene.h"
 #include "Classes/utils/AudioUtils.h"
 #include "Classes/utils/Motions.h"
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/MyUtils.h"
+#include "Classes/utils/UIManager.h"
 
 namespace {
 
@@ -61,4 +66,18 @@ void JumpScene::enterUi(Node* scene) {
     word->run(sequence(delay(kReadingSeconds), fadeOut(kFadeSeconds), removeSelf()));
     picture->run(sequence(delay(kHoldSeconds), fadeOut(kFadeSeconds), removeSelf()));
     removeAfter(kHoldSeconds + kFadeSeconds, scene->add(MyUtils::touchCover(), kBlockerZ));
+}
+
+void retireScreens() {
+    // The queue holds the map's popups alone.
+    if (LevelScene::myLevelScene) UIManager::getInstance()->ClearUIList();
+    const Ptr<Node> screens[] = {StartScene::mystartScene.get(), GameScene::myGameScene,
+                                 Hard::myHardScene, LevelScene::myLevelScene};
+    StartScene::mystartScene = nullptr;
+    GameScene::myGameScene = nullptr;
+    Hard::myHardScene = nullptr;
+    LevelScene::myLevelScene = nullptr;
+    for (Node* screen : screens) {
+        if (screen) stage().retire(*screen);
+    }
 }

@@ -20,10 +20,8 @@ public:
     static inline Weak<Sprite> m_sptips;
 };
 
-// Stops the screen that the player comes from, which lives until the new one is on stage, and
-// empties the static pointer in which it had published itself.
-template <class ScreenPointer>
-void retire(ScreenPointer& screen) {
-    if (screen) screen->cleanup();
-    screen = nullptr;
-}
+// Called by a screen while it is built, before it publishes itself in its static pointer. The
+// screens that the player comes from live until the new one is on stage; they are taken off the
+// stage at once instead, so that no timer, sequence, queued popup or host answer of theirs runs
+// against them again, and every static pointer to them is emptied.
+void retireScreens();

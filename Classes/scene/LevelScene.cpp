@@ -90,10 +90,7 @@ void LevelScene::takeOverStage() {
     UIManager::getInstance()->ClearUIList();
     SDKUtil* sdk = SDKUtil::getInstance();
     sdk->bannerHeight = sdk->addBannerEvent(0);
-    retire(StartScene::mystartScene);
-    retire(GameScene::myGameScene);
-    retire(Hard::myHardScene);
-    retire(myLevelScene);
+    retireScreens();
     myLevelScene = this;
 }
 

@@ -31,7 +31,7 @@ StartScene::~StartScene() {
 
 bool StartScene::init() {
     if (LevelScene::myLevelScene) JumpScene::enterUi(this);
-    retire(LevelScene::myLevelScene);
+    retireScreens();
     LevelScene::rewarding = false;  // whatever was being shown ends with its screen
     mystartScene = this;
     SDKUtil::getInstance()->noAds = key::noAds.get();

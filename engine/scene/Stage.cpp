@@ -41,6 +41,12 @@ void Stage::changeScene() {
     }
 }
 
+void Stage::retire(Node& node) {
+    Node* root = &node;
+    while (root->parent()) root = root->parent();
+    if (root != m_overlay) leave(*root);
+}
+
 void Stage::leave(Node& root) {
     root.keepForFrame();
     root.setOnStage(false);

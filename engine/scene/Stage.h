@@ -25,6 +25,10 @@ public:
     Scene* scene() const { return m_scene; }
     // Takes effect between frames; the old scene lives until then.
     void replaceScene(Scene* scene) { m_nextScene = scene; }
+    // Takes the scene that holds the node off the stage at once, ahead of its replacement: its
+    // actions and timers end, and whatever it starts from then on waits for a stage it never
+    // gets back. It is still drawn until the next scene is on stage.
+    void retire(Node& node);
 
     // Runs one frame, unless the stage is stopped. What a frame or an input stores is one unit.
     void advance(float seconds);
