@@ -87,9 +87,11 @@ struct Frame {
     std::uint32_t page = 0;
     std::uint32_t committedPages = 0;
     Sum salts;
-    // Its salts are the header's and its sum follows from the sum that the frame before it holds,
-    // so a frame whose page alone is damaged does not fail the one after it.
     bool current = false;
+    // Its sum follows from the sum that the frame before it holds, so a frame whose page alone is
+    // damaged does not fail the one after it.
+    bool chained = false;
+    // Both, for a frame with a page.
     bool verified = false;
 };
 
@@ -129,11 +131,12 @@ void readFrames(Log& log, bool bigEndian) {
                     sumAt(all, at + kFrameSaltsAt)};
         frame.current = frame.salts == log.salts;
         const std::string_view page = all.substr(at + kFrameHeaderSize, log.pageSize);
-        if (frame.current && frame.page != 0 && page.size() == log.pageSize) {
+        if (page.size() == log.pageSize) {
             const Sum sum =
                 addUp(addUp(before, all.substr(at, kSummedHeader), bigEndian), page, bigEndian);
-            frame.verified = sum == sumAt(all, at + kFrameSumAt);
+            frame.chained = sum == sumAt(all, at + kFrameSumAt);
         }
+        frame.verified = frame.current && frame.chained && frame.page != 0;
         before = sumAt(all, at + kFrameSumAt);
         log.frames.push_back(frame);
     }
@@ -166,11 +169,16 @@ Log readLog(std::string bytes, std::string_view store) {
     return log;
 }
 
-// A frame left from before the log was last restarted.
-bool isOlder(const Log& log, const Frame& frame) {
+// A frame left from before the log was last restarted, where the new frames end.
+bool isOlder(const Log& log, std::size_t index) {
+    const Frame& frame = log.frames[index];
     const std::uint32_t restarts = log.salts.first - frame.salts.first;
-    return frame.salts.second != log.salts.second && restarts > 0 &&
-           restarts <= kRestartsLookedBack;
+    if (frame.salts.second == log.salts.second || restarts == 0 || restarts > kRestartsLookedBack)
+        return false;
+    // The next frame of its generation follows from its sum, as it did when both were written, so
+    // an older frame copied over the last new one shows.
+    const Frame* next = index + 1 < log.frames.size() ? &log.frames[index + 1] : nullptr;
+    return !next || next->salts != frame.salts || next->chained;
 }
 
 // What is wrong with the log, when frames of its current generation would be dropped.
@@ -188,7 +196,7 @@ std::optional<std::string> faultOf(const Log& log) {
     bool currentBeyond = false;
     for (std::size_t later = failing + 1; later < log.frames.size(); ++later)
         currentBeyond = currentBeyond || log.frames[later].current;
-    if (!currentBeyond && isOlder(log, log.frames[failing])) return std::nullopt;
+    if (!currentBeyond && isOlder(log, failing)) return std::nullopt;
     if (!currentBeyond) return "ends in a torn frame";
     return format("is damaged from frame %zu of %zu on", failing + 1, log.frames.size());
 }

@@ -157,6 +157,15 @@ TEST_F(KeyLogTest, ALogThatALaterGenerationBeganOverIsReadAsItIs) {
         EXPECT_EQ(keys::getInt(stepName(step)), step < 2 ? 10 + step : step) << step;
     keys::close();
     EXPECT_FALSE(files::exists(path + ".damaged"));
+
+    // But an older frame copied over the last new one is damage.
+    std::string damaged = log;
+    damaged.replace(pageOf(1) - 24, kFrame, log, pageOf(3) - 24, kFrame);
+    EXPECT_THAT(startWith(damaged), HasSubstr("ends in a torn frame and was kept aside"));
+    EXPECT_EQ(keys::getInt(stepName(0)), 10);
+    EXPECT_EQ(keys::getInt(stepName(1)), 1);
+    keys::close();
+    EXPECT_TRUE(files::read(path + ".damaged-wal") == damaged);
 }
 
 }  // namespace
