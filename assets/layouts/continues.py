@@ -6,7 +6,8 @@ from art.kit import (CARAMEL, CREAM, GOLD, INK, NIGHT, PURPLE, RED, SKY, WHITE, 
                      lettering, rect, ui)
 from art.rewards.contents import Drawn, boosters
 from art.store.catalogue import Goods
-from layouts.kit import Layout, bold_text, button, close_button, image, pages, panel, title
+from layouts.kit import (POP_FRAMES, Layout, bold_text, button, close_button, image, pages, panel,
+                         title)
 
 OPENS = (0, 40)
 OFFER_PANEL = (620, 780)
@@ -87,12 +88,16 @@ def _pack_pictures(number):
 
 
 def _revive_gift():
+    """The gift is not popped in: its opening swells the panel, then brings its parts in."""
     background, price, tag = _pack_pictures(1)
+    swell = {"scale": [(0, 0.5, "backOut"), (POP_FRAMES, 1)],
+             "opacity": [(0, 0), (POP_FRAMES * 0.4, 255)]}
     return Layout(
         "csb/fuhuo_gift.csb",
         image("bg", background, title("Revive Gift", GIFT_PANEL),
               button("Button_pay", price, at=(0, -300)),
-              image("zhe", tag, at=(176, -268), enter="pop"), close_button(GIFT_PANEL)),
+              image("zhe", tag, at=(176, -268), enter="pop"), close_button(GIFT_PANEL),
+              tracks=swell),
         opens=OPENS, pops=False)
 
 
