@@ -292,4 +292,16 @@ LogCheck keepDamagedLog(const std::string& path, Values& values) {
     return LogCheck::kKeptAside;
 }
 
+void readKept(const std::string& path, Values& values) {
+    const std::string store = files::read(path).value_or("");
+    if (auto bytes = files::read(path + kLogEnding)) {
+        const Log log = readLog(std::move(*bytes), store);
+        if (faultOf(log)) {
+            readReplayed(path, replayed(store, log), values);
+            return;
+        }
+    }
+    inspect(path, values);
+}
+
 }  // namespace engine::keys

@@ -22,5 +22,8 @@ enum class LogCheck {
 // with its store, and gives in `values` the keys of the store with the pages of every frame that
 // still verifies put back into it, as far as they can be read.
 LogCheck keepDamagedLog(const std::string& path, Values& values);
+// Reads a store that was kept aside with its log as it was read then: with the pages of every frame
+// that verifies, when some do not.
+void readKept(const std::string& path, Values& values);
 
 }  // namespace engine::keys

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/KeyLog.h"
 
 namespace engine::keys {
 namespace {
@@ -223,7 +224,7 @@ Values salvageAgain(const std::string& path) {
     Values values;
     const auto kept = files::lastMovedAside(path, {kLogEnding});
     if (!kept) return values;
-    inspect(*kept, values);
+    readKept(*kept, values);
     // What SQLite made beside the kept copy to read its log.
     std::error_code ignored;
     std::filesystem::remove(*kept + kIndexEnding, ignored);

@@ -138,6 +138,14 @@ TEST_F(KeyLogTest, ADamagedLogMetOnAFullDiskStillGivesItsKeys) {
     for (int step = 0; step < kSteps; ++step) EXPECT_EQ(keys::getInt(stepName(step)), step);
     EXPECT_EQ(keys::getInt("key149"), 149);
     EXPECT_TRUE(files::read(path + ".damaged-wal") == damaged);
+
+    // The next start, with room, takes them again from the kept copy, read as it was then.
+    keys::close();
+    keys::open(path);
+    for (int step = 0; step < kSteps; ++step) EXPECT_EQ(keys::getInt(stepName(step)), step);
+    EXPECT_EQ(keys::getInt("key149"), 149);
+    EXPECT_TRUE(files::read(path + ".damaged-wal") == damaged);
+    EXPECT_FALSE(files::exists(path + ".damaged2"));
 }
 
 TEST_F(KeyLogTest, ALogThatALaterGenerationBeganOverIsReadAsItIs) {
