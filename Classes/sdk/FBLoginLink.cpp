@@ -8,6 +8,7 @@
 #include "Classes/utils/MyLabel.h"
 #include "Classes/utils/MyUtils.h"
 #include "Classes/utils/PropSystem.h"
+#include "Classes/utils/SaveFile.h"
 #include "Classes/utils/SavedNumber.h"
 #include "Classes/utils/SpinAnimation.h"
 #include "Classes/utils/StoreKeys.h"
@@ -120,7 +121,13 @@ void FBLoginLink::OnNotify(int event, const char* text) {
     }
 }
 
+// A copy saved before documents carried a sum, or passed through a host that writes it anew, has
+// none and is taken as it reads. One whose sum is wrong was changed on its way, and is not taken.
 void FBLoginLink::synchronizeData(const std::string& text) {
+    if (savefile::sumOf(text) == savefile::Sum::kWrong) {
+        logLine("the cloud copy of the save is damaged and was not taken");
+        return;
+    }
     const auto cloud = Document::parseJson(text);
     if (!cloud) return;
     takePurse(*cloud);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "Classes/utils/SaveFile.h"
 #include "Classes/utils/SavedNumber.h"
+#include "Classes/utils/StoreKeys.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Document.h"
 #include "engine/storage/Files.h"
@@ -55,15 +57,6 @@ std::string readList(const Document& saved, const ListField& field) {
     std::ranges::replace_if(
         list, [](char found) { return !isDigit(found) && found != ' '; }, '0');
     return list.size() < field.fallback.size() ? field.fallback : list;
-}
-
-// An empty document when there is no file or it is damaged.
-Document readDocument(const std::string& path) {
-    if (files::exists(path)) {
-        if (auto saved = Document::parseJson(files::read(path).value_or(""))) return *saved;
-        files::setAside(path);
-    }
-    return *Document::parseJson("{}");
 }
 
 int modeIndex(int mode) {
@@ -122,7 +115,8 @@ DataManager* DataManager::getInstance() {
 
 void DataManager::init() {
     m_path = files::writableFolder() + "data.dat";
-    const Document saved = readDocument(m_path);
+    m_onDisk = savefile::read(m_path, key::guideShown(2).get()).value_or("");
+    const Document saved = Document::parseJson(m_onDisk.empty() ? "{}" : m_onDisk).value();
     for (const auto& field : numberFields()) {
         field.value = savedNumber(saved, field.name, field.fallback);
     }
@@ -134,14 +128,14 @@ void DataManager::saveData() {
     for (const auto& field : numberFields()) text += format("\"%s\":%d,", field.name, field.value);
     const auto lists = listFields();
     for (const auto& field : lists) {
-        // The format has a space before its last pair. The digits are copied as they are, since a
-        // list may be long.
-        const bool last = &field == &lists.back();
-        text.append(last ? " \"" : "\"").append(field.name).append("\":\"");
-        text.append(field.digits).append(last ? "\"}" : "\",");
+        // The digits are copied as they are, since a list may be long.
+        text.append("\"").append(field.name).append("\":\"").append(field.digits).append("\"");
+        if (&field != &lists.back()) text += ',';
     }
-    m_savedText = std::move(text);
-    if (!m_path.empty()) files::replace(m_path, m_savedText);
+    m_savedText = savefile::withSum(text);
+    if (m_path.empty()) return;
+    savefile::write(m_path, m_savedText, m_onDisk);
+    m_onDisk = m_savedText;
 }
 
 int DataManager::getMaxLv(int mode) const {

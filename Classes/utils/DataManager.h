@@ -99,6 +99,7 @@ private:
 
     std::string m_path;
     std::string m_savedText;
+    std::string m_onDisk;  // the last good text of the file
     std::array<int, 3> m_maxLevel{1, 1, 1};
     int m_money = 0;
     int m_levelChests = 0;

@@ -90,4 +90,6 @@ def read_stored(data):
     """The fields of the save document and the keys, of a game that has exited."""
     with closing(sqlite3.connect(data / "keys.db")) as store:
         keys = dict(store.execute("SELECT name, value FROM keys"))
-    return json.loads((data / "data.dat").read_text()) | keys
+    fields = json.loads((data / "data.dat").read_text())
+    fields.pop("_sum", None)  # not a field, but the document's check of itself
+    return fields | keys

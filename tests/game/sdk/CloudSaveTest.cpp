@@ -1,6 +1,7 @@
 #include "Classes/sdk/FBLoginLink.h"
 #include "Classes/sdk/FacebookMgr.h"
 #include "Classes/utils/DataManager.h"
+#include "Classes/utils/SaveFile.h"
 #include "Classes/utils/StoreKeys.h"
 #include "tests/support/GameTest.h"
 
@@ -53,7 +54,10 @@ TEST_F(CloudSaveTest, AnAnswerThatIsNoDocumentMergesNothingAndRewardsOnce) {
     game.answerSocial(FacebookMgr::kCloudFailure, nullptr);
     EXPECT_TRUE(canClose());
     EXPECT_EQ(saved("_money"), 5);
-    for (const char* text : {static_cast<const char*>(nullptr), "[1]", "7", "{"}) {
+    // A copy that has changed since it was saved, as its sum shows.
+    std::string changed = savefile::withSum(R"({"_maxlevel":70,"_money":80)");
+    changed[changed.find("80")] = '9';
+    for (const char* text : {static_cast<const char*>(nullptr), "[1]", "7", "{", changed.c_str()}) {
         game.answerSocial(FacebookMgr::kCloudCopy, text);
     }
     EXPECT_EQ(saved("_maxlevel"), 30);
