@@ -43,6 +43,10 @@ void startVideo() {
     SDL_StopTextInput();
 }
 
+void showRefusal(const std::string& reason) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, reason.c_str(), nullptr);
+}
+
 std::unique_ptr<engine::Window> openWindow(std::optional<Size> size,
                                            const engine::ContextAttributes& attributes) {
     auto window = engine::Window::open(kTitle, size.value_or(fittedToDesktop()), attributes);

@@ -10,6 +10,7 @@
 #include "desktop/Options.h"
 #include "engine/audio/Audio.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Keys.h"
 
 using namespace engine;
@@ -19,6 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBadUsage = 2;
+constexpr const char* kFolderName = "pebblyflash";  // in the user's data folder
+
+// Another game plays from the same folder.
+struct FolderInUse : std::runtime_error {
+    explicit FolderInUse(const fs::path& folder)
+        : runtime_error("another game is playing from " + folder.string() + "; close it first") {}
+};
 
 fs::path assetFolder() {
     const fs::path beside = fs::read_symlink("/proc/self/exe").replace_filename("assets");
@@ -38,13 +46,16 @@ fs::path userDataFolder() {
 
 void play(const Options& options) {
     files::setAssetFolders({assetFolder()});
+    const fs::path data =
+        options.dataFolder ? fs::path(*options.dataFolder) : userDataFolder() / kFolderName;
+    // Before anything else, so that the second of two games says why it stops and nothing more.
+    if (fs::is_directory(data) && !files::holdFolder(data)) throw FolderInUse(data);
     startVideo();
     pebblyAppInit();
     Application& game = *Application::current();
     const auto window = openWindow(options.windowSize, game.contextAttributes());
 
-    files::setWritableFolder(options.dataFolder ? fs::path(*options.dataFolder)
-                                                : userDataFolder() / game.viewName());
+    if (!files::setWritableFolder(data)) throw FolderInUse(data);
     audio::setOutput(audio::openDevice());
     pictures::setDecodingAhead(true);
     DesktopHost host;
@@ -76,6 +87,10 @@ int main(int count, char** words) {
     }
     try {
         play(options);
+    } catch (const FolderInUse& error) {
+        std::cerr << "pebblyflash: " << error.what() << '\n';
+        showRefusal(error.what());
+        std::_Exit(EXIT_FAILURE);
     } catch (const std::runtime_error& error) {
         std::cerr << "pebblyflash: " << error.what() << '\n';
         // The game never ran, or not to its end, so it must store nothing on the way out.

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Keys.h"
 #include "engine/storage/Transaction.h"
 
@@ -63,13 +64,16 @@ std::optional<std::string> readAsset(const std::string& name) {
     return content;
 }
 
-void setWritableFolder(const std::string& folder) {
-    writable = folder.ends_with('/') ? folder : folder + "/";
+bool setWritableFolder(const std::string& folder) {
+    const std::string chosen = folder.ends_with('/') ? folder : folder + "/";
     std::error_code error;
-    fs::create_directories(writable, error);
-    if (error) logLine("cannot create %s: %s", writable.c_str(), error.message().c_str());
+    fs::create_directories(chosen, error);
+    if (error) logLine("cannot create %s: %s", chosen.c_str(), error.message().c_str());
+    if (!holdFolder(chosen)) return false;
+    writable = chosen;
     keys::open(writable + kStoreName);
     Transaction::recover(writable);
+    return true;
 }
 
 const std::string& writableFolder() {

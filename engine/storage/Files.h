@@ -15,8 +15,9 @@ std::optional<std::string> findAsset(const std::string& name);
 // A missing asset is reported. Safe on any thread.
 std::optional<std::string> readAsset(const std::string& name);
 
-// Creates the folder and opens the key-value store in it.
-void setWritableFolder(const std::string& folder);
+// Creates the folder, holds it for this game and opens the key-value store in it. False, with
+// nothing opened, when another game holds it.
+bool setWritableFolder(const std::string& folder);
 // Ends in a slash.
 const std::string& writableFolder();
 

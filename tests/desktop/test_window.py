@@ -45,6 +45,36 @@ class RefusalTest(PlayerTest):
                 self.assertFalse(self.data.exists())
 
 
+class OneGameToAFolderTest(PlayerTest):
+    """A game that holds the folder, whether it is still playing or was killed."""
+
+    def hold(self):
+        game = self.enterContext(subprocess.Popen(
+            [BUILD / "pebbly-drive", "--data", self.data], text=True, env=self.environment,
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL))
+        self.addCleanup(game.kill)
+        game.stdin.write("launch\n")
+        game.stdin.flush()
+        self.assertIn('"ok":true', game.stdout.readline())
+        return game
+
+    def test_a_second_game_is_refused_until_the_first_is_gone(self):
+        holder = self.hold()
+        second = [[BUILD / "pebbly-drive", "--data", self.data], [BUILD / "pebblyflash"]]
+        for command in second:
+            with self.subTest(command[0].name):
+                result = self.run_program(*command, script="launch\n")
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout, "")
+                self.assertRegex(result.stderr, rf"\A{command[0].name}: another game is playing "
+                                 rf"from {self.data}/?; close it first\n\Z")
+        holder.kill()
+        holder.wait()
+        self.assertTrue((self.data / "lock").exists())
+        self.assertIn("no display", self.run_program(BUILD / "pebblyflash").stderr)
+        self.hold()
+
+
 class WindowTest(PlayerTest):
     def setUp(self):
         super().setUp()
@@ -104,9 +134,26 @@ class WindowTest(PlayerTest):
 
     def test_a_display_without_a_graphics_driver_is_explained(self):
         self.environment["LIBGL_DRIVERS_PATH"] = str(self.home)
-        result = self.run_program(BUILD / "pebblyflash")
+        result = self.run_program(BUILD / "pebblyflash", "--data", self.home / "other")
         self.assertGreater(result.returncode, 0)
         self.assertRegex(result.stderr, r"\npebblyflash: no OpenGL ES 2 .*\n\Z")
+
+    def test_a_second_game_on_the_folder_says_why_in_a_box(self):
+        second = self.start(BUILD / "pebblyflash", stderr=subprocess.PIPE)
+        boxes = []
+
+        def found():
+            tree = self.run_program("xwininfo", "-root", "-tree").stdout
+            boxes[:] = [int(line.split()[0], 16) for line in tree.splitlines()
+                        if '"Pebbly Flash"' in line]
+            return int(self.window) in boxes and len(boxes) == 2
+
+        self.wait_for("the box", found)
+        boxes.remove(int(self.window))
+        self.xdotool("windowfocus", boxes[0], "key", "Return")
+        self.assertEqual(second.wait(PATIENCE), 1)
+        self.assertIn("another game is playing from", second.stderr.read())
+        self.assertIsNone(self.game.poll())
 
     def test_progress_is_kept_in_the_xdg_folder_or_the_one_given(self):
         self.environment["XDG_DATA_HOME"] = str(self.home / "xdg")

@@ -34,7 +34,10 @@ Driver::Driver(const Options& options) : m_seed(options.seed) {
     std::vector<std::string> folders{options.overlay, PEBBLY_ASSETS};
     std::erase(folders, "");
     files::setAssetFolders(folders);
-    files::setWritableFolder(options.data.empty() ? m_scratch.path() : options.data);
+    const std::string data = options.data.empty() ? m_scratch.path() : options.data;
+    if (!files::setWritableFolder(data)) {
+        throw Refusal("another game is playing from " + data + "; close it first");
+    }
     wallClock::setVirtual(options.now);
     saltRandom(options.seed);
     seedRandom(0);

@@ -1,6 +1,7 @@
 // pebbly-drive: the game without a window, one command a line. See docs/drive.md.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "tools/drive/Commands.h"
 
@@ -32,7 +33,14 @@ int main(int count, char** words) {
             return 2;
         }
     }
-    drive::Driver game(options);
+    std::optional<drive::Driver> started;
+    try {
+        started.emplace(options);
+    } catch (const drive::Refusal& refusal) {
+        std::cerr << "pebbly-drive: " << refusal.what() << '\n';
+        return 1;
+    }
+    drive::Driver& game = *started;
     for (std::string line; std::getline(std::cin, line);) {
         if (drive::Arguments(line).empty()) continue;
         const drive::Json answer = drive::runCommand(game, line);
