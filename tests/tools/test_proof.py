@@ -32,6 +32,9 @@ class ShortRuns(unittest.TestCase):
     def test_kills(self):
         self.check("kill-test", "--kills", "30")
 
+    def test_damaged_saves(self):
+        self.check("damage-sweep", "--files", "data.dat", "--starts", "60", "--jobs", "2")
+
 
 class UselessFolders(unittest.TestCase):
     def setUp(self):
