@@ -29,14 +29,18 @@ std::string sumDigits(std::string_view text) {
     return format("%016" PRIx64, sum);
 }
 
-bool isGood(const std::string& text) {
-    return sumOf(text) != Sum::kWrong && Document::parseJson(text).has_value();
+// A document without a sum is one that was saved before documents had one, unless damage took the
+// sum away: the copy before it is written with the first document that has one.
+bool isGood(const std::string& text, bool summed) {
+    const Sum sum = sumOf(text);
+    return (sum == Sum::kRight || (sum == Sum::kNone && !summed)) &&
+           Document::parseJson(text).has_value();
 }
 
 // Gives the good text of the file, or sets a damaged file aside with a line that ends with `then`.
-std::optional<std::string> readGood(const std::string& path, const char* then) {
+std::optional<std::string> readGood(const std::string& path, bool summed, const char* then) {
     auto text = files::read(path);
-    if (!text || isGood(*text)) return text;
+    if (!text || isGood(*text, summed)) return text;
     if (const auto aside = files::moveAside(path)) {
         logLine("%s is damaged and was kept aside as %s; %s", path.c_str(), aside->c_str(), then);
     } else {
@@ -67,7 +71,8 @@ std::optional<std::string> read(const std::string& path, bool played) {
     const std::string previous = path + kPreviousEnding;
     const bool hasPrevious = files::exists(previous);
     const bool found = files::exists(path);
-    if (auto text = readGood(path, hasPrevious ? "going on from the copy before it" : kAnew)) {
+    if (auto text =
+            readGood(path, hasPrevious, hasPrevious ? "going on from the copy before it" : kAnew)) {
         return text;
     }
     if (!hasPrevious) {
@@ -76,14 +81,16 @@ std::optional<std::string> read(const std::string& path, bool played) {
         }
         return std::nullopt;
     }
-    auto text = readGood(previous, kAnew);
+    auto text = readGood(previous, false, kAnew);
     if (text && !found) logLine("%s is missing; going on from %s", path.c_str(), previous.c_str());
     return text;
 }
 
 void write(const std::string& path, const std::string& text, const std::string& replaced) {
     const Transaction unit;
-    if (!replaced.empty() && replaced != text) files::replace(path + kPreviousEnding, replaced);
+    const std::string previous = path + kPreviousEnding;
+    const std::string& before = replaced.empty() ? text : replaced;
+    if (before != text || !files::exists(previous)) files::replace(previous, before);
     files::replace(path, text);
 }
 

@@ -23,7 +23,7 @@ Sum sumOf(std::string_view text);
 // has been here before, so that a document gone without a trace is still mentioned.
 std::optional<std::string> read(const std::string& path, bool played);
 // Replaces the document, and keeps `replaced`, the good one that it held till now, beside it, in
-// one unit.
+// one unit. The first document of all is kept beside itself.
 void write(const std::string& path, const std::string& text, const std::string& replaced);
 
 }  // namespace savefile

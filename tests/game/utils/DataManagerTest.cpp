@@ -168,6 +168,11 @@ TEST_F(SaveDamageTest, ADamagedSaveIsKeptAsItIsAndTheOneBeforeItIsRead) {
              const std::string block = file.substr(file.find("\"_viplist\""), 64);
              file.replace(file.find("\"_nollist\""), block.size(), block);
          }},
+        {"a block copied over the sum, which leaves a document without one",
+         [](std::string& file) {
+             const std::string block = file.substr(file.find("\"_viplist\"") - 13, 64);
+             file.replace(file.find(", \"_sum\"") - 46, block.size(), block);
+         }},
         {"a cut", [](std::string& file) { file.resize(file.size() / 2); }},
     };
     for (const auto& [damage, apply] : damages) {
@@ -211,6 +216,7 @@ TEST_F(SaveDamageTest, TheNextSaveKeepsTheLastGoodOneBeside) {
 }
 
 TEST_F(SaveDamageTest, ASaveFromBeforeTheSumLoadsAsItDid) {
+    std::filesystem::remove(previous);  // which that game never wrote
     files::replace(path, kUnsummedText);
     EXPECT_EQ(start(), "");
     EXPECT_EQ(data->getMaxLv(), 3);
