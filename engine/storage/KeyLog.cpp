@@ -248,7 +248,7 @@ void readInMemory(std::string pages, Values& values) {
     }
 }
 
-std::size_t readReplayed(const std::string& path, const std::string& pages, Values& values) {
+void readReplayed(const std::string& path, const std::string& pages, Values& values) {
     // Beside the store or, in a folder that is full or cannot be written, among the temporary
     // files.
     const std::string places[] = {
@@ -259,24 +259,29 @@ std::size_t readReplayed(const std::string& path, const std::string& pages, Valu
         if (written) inspect(copy, values);
         std::error_code ignored;
         std::filesystem::remove(copy, ignored);
-        if (written) return values.size();
+        if (written) return;
     }
     readInMemory(pages, values);
-    return values.size();
+}
+
+// What is wrong with the log beside the store, with the keys then read past it.
+std::optional<std::string> readPastDamage(const std::string& path, Values& values) {
+    auto bytes = files::read(path + kLogEnding);
+    if (!bytes) return std::nullopt;
+    const std::string store = files::read(path).value_or("");
+    const Log log = readLog(std::move(*bytes), store);
+    auto fault = faultOf(log);
+    if (fault) readReplayed(path, replayed(store, log), values);
+    return fault;
 }
 
 }  // namespace
 
 LogCheck keepDamagedLog(const std::string& path, Values& values) {
-    const std::string logPath = path + kLogEnding;
-    auto bytes = files::read(logPath);
-    if (!bytes) return LogCheck::kWhole;
-    const std::string store = files::read(path).value_or("");
-    const Log log = readLog(std::move(*bytes), store);
-    const auto fault = faultOf(log);
+    const auto fault = readPastDamage(path, values);
     if (!fault) return LogCheck::kWhole;
-
-    const std::size_t readable = readReplayed(path, replayed(store, log), values);
+    const std::string logPath = path + kLogEnding;
+    const std::size_t readable = values.size();
     const auto aside = files::moveAside(path, {kLogEnding});
     if (!aside) {
         logLine(
@@ -293,15 +298,7 @@ LogCheck keepDamagedLog(const std::string& path, Values& values) {
 }
 
 void readKept(const std::string& path, Values& values) {
-    const std::string store = files::read(path).value_or("");
-    if (auto bytes = files::read(path + kLogEnding)) {
-        const Log log = readLog(std::move(*bytes), store);
-        if (faultOf(log)) {
-            readReplayed(path, replayed(store, log), values);
-            return;
-        }
-    }
-    inspect(path, values);
+    if (!readPastDamage(path, values)) inspect(path, values);
 }
 
 }  // namespace engine::keys
