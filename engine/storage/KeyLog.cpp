@@ -183,8 +183,9 @@ bool isOlder(const Log& log, std::size_t index) {
 
 // What is wrong with the log, when frames of its current generation would be dropped.
 std::optional<std::string> faultOf(const Log& log) {
+    // An empty log holds nothing, but one cut within its header may have held frames.
     if (!log.headerWhole) {
-        if (log.bytes.size() <= kHeaderSize) return std::nullopt;
+        if (log.bytes.empty()) return std::nullopt;
         return "has a damaged header";
     }
     std::size_t failing = 0;

@@ -94,6 +94,8 @@ TEST_F(KeyLogTest, ADamagedLogIsKeptAsideWithItsStoreAndEveryVerifiedFrameIsRead
          kSteps, kSteps, "is damaged from frame 4 of 6 on"},
         {"a flipped bit in the log's header", [](auto& log) { log[9] ^= 0x20; }, kSteps, kSteps,
          "has a damaged header"},
+        {"a cut within the log's header", [](auto& log) { log.resize(20); }, 0, 0,
+         "has a damaged header"},
         {"a cut within a frame", [](auto& log) { log.resize(pageOf(3) + 1000); }, 3, 3,
          "ends in a torn frame"},
         {"a torn last frame", [](auto& log) { log.resize(pageOf(5) + 2048); }, 5, 5,
