@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/app/AppDelegate.h"
+#include "Classes/app/Run.h"
 #include "Classes/utils/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
@@ -29,4 +30,5 @@ void pebblyAppInit() {
 
 void pebblyAppExit() {
     holder.reset();
+    run::end();
 }

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include "Classes/app/Run.h"
 #include "Classes/game/BaseBox.h"
 #include "Classes/game/CellLayers.h"
 #include "Classes/game/Obstacle.h"
@@ -233,6 +234,7 @@ public:
 
     // The spawn weights of piece types 1 to 9, and the level and weight of biscuits as LLWW.
     static inline std::array<int, kWeightCount> ProbType{};
+    static inline const run::Remember forgotWithTheRun{ProbType};
 
     // The cells. The piece clipping node owns the nodes.
     int m_cols = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/Prelude.h"
+#include "Classes/app/Run.h"
 #include "Classes/hard/HardRewards.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ public:
     static inline Hard* myHardScene = nullptr;
     static inline int g_curLevel = 1;       // the stage being played
     static inline bool m_playNext = false;  // a stage has just been won: celebrate it on entry
+    static inline const run::Remember forgotWithTheRun{myHardScene, g_curLevel, m_playNext};
 
 private:
     // Hard.cpp

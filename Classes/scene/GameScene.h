@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/Prelude.h"
+#include "Classes/app/Run.h"
 
 class GameKernel;
 
@@ -19,6 +20,7 @@ public:
 
     static inline GameScene* myGameScene = nullptr;
     static inline int g_sceneType = kLevel;
+    static inline const run::Remember forgotWithTheRun{myGameScene, g_sceneType};
 
 private:
     void initUi();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/Prelude.h"
+#include "Classes/app/Run.h"
 
 class JumpScene {
 public:
@@ -18,6 +19,7 @@ public:
 
     static inline int tipIndex = 0;  // both halves of a change show the same tip
     static inline Weak<Sprite> m_sptips;
+    static inline const run::Remember forgotWithTheRun{tipIndex};
 };
 
 // Called by a screen while it is built, before it publishes itself in its static pointer. The

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Classes/Prelude.h"
+#include "Classes/app/Run.h"
 
 namespace engine {
 class Button;
@@ -103,6 +104,11 @@ public:
     static inline int sale_index = -1;
     static inline int inittime = 0;
     static inline int m_videoNum = 0;  // free videos left today
+    static inline const run::Remember forgotWithTheRun{
+        myLevelScene, nowPageindex,    adIconY,   curLevel,     maxstage,        g_bringBoots,
+        freeBoots,    main_video_shou, is_aitest, playNext,     addstar,         g_gameRate,
+        rewarding,    updateRew,       isHasRew,  fly_coin_num, chestnumoflevel, chestnumofstar,
+        chest_type,   sale_index,      inittime,  m_videoNum};
 
 private:
     // LevelScene.cpp

@@ -1,5 +1,6 @@
 #include "Classes/sdk/FacebookMgr.h"
 
+#include "Classes/app/Run.h"
 #include "Classes/sdk/FacebookInterface.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Transaction.h"
@@ -7,8 +8,7 @@
 using engine::logLine;
 
 FacebookMgr* FacebookMgr::GetInstance() {
-    static auto* instance = new FacebookMgr;
-    return instance;
+    return run::single<FacebookMgr>([] { return new FacebookMgr; });
 }
 
 bool FacebookMgr::IsLogin() const {

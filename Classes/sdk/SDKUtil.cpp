@@ -1,5 +1,6 @@
 #include "Classes/sdk/SDKUtil.h"
 
+#include "Classes/app/Run.h"
 #include "Classes/sdk/FacebookMgr.h"
 #include "Classes/sdk/SDKInterface.h"
 #include "Classes/utils/DataManager.h"
@@ -19,8 +20,7 @@ constexpr float kVideoCoverSeconds = 1;
 }  // namespace
 
 SDKUtil* SDKUtil::getInstance() {
-    static auto* instance = new SDKUtil;
-    return instance;
+    return run::single<SDKUtil>([] { return new SDKUtil; });
 }
 
 void SDKUtil::OnGetHasResponse(int result) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Classes/app/Run.h"
+
 class AudioUtils {
 public:
     // Preloads every effect. It touches nothing else, so it may run on any thread.
@@ -34,4 +36,5 @@ public:
     static inline bool sound = true;
     static inline int nowid = -1;       // the current track or jingle; -1 when there is none
     static inline bool isBuzy = false;  // a landing sound has just started
+    static inline const run::Remember forgotWithTheRun{music, sound, nowid, isBuzy};
 };

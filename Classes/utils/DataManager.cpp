@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Classes/app/Run.h"
 #include "Classes/utils/SaveFile.h"
 #include "Classes/utils/SavedNumber.h"
 #include "Classes/utils/StoreKeys.h"
@@ -109,8 +110,7 @@ auto DataManager::listFields() {
 }
 
 DataManager* DataManager::getInstance() {
-    static auto* instance = new DataManager;
-    return instance;
+    return run::single<DataManager>([] { return new DataManager; });
 }
 
 void DataManager::init() {

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "Classes/app/Run.h"
 #include "Classes/utils/StoreKeys.h"
 
 class Global {
 public:
     static Global* getInstance() {
-        static auto* instance = new Global;
-        return instance;
+        return run::single<Global>([] { return new Global; });
     }
 
     int christmasNewBell = 0;   // 1 while a bell just won still has to fly to the event's button

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "Classes/app/Run.h"
 #include "Classes/utils/Amounts.h"
 #include "Classes/utils/StoreKeys.h"
 #include "Classes/utils/TimeRecorder.h"
@@ -76,8 +77,7 @@ std::optional<std::int64_t> secondsBetween(const Stamp& from, const Stamp& to) {
 }  // namespace
 
 LifeSystem* LifeSystem::getInstance() {
-    static auto* instance = new LifeSystem;
-    return instance;
+    return run::single<LifeSystem>([] { return new LifeSystem; });
 }
 
 LifeSystem::LifeSystem()
@@ -92,6 +92,10 @@ LifeSystem::LifeSystem()
     }
     timeAndTime();
     key::life.set(key::life.getOr(key::maxLife.get()));
+}
+
+LifeSystem::~LifeSystem() {
+    if (m_tick) m_tick->end();
 }
 
 void LifeSystem::timeAndTime() {

@@ -26,6 +26,8 @@ public:
     int refillTime = 600;
     int timeOver;  // length of the unlimited period
 
+    ~LifeSystem();
+
 private:
     LifeSystem();
 

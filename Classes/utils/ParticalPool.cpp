@@ -1,5 +1,7 @@
 #include "Classes/utils/ParticalPool.h"
 
+#include "Classes/app/Run.h"
+
 using namespace engine;
 
 namespace {
@@ -10,8 +12,7 @@ constexpr int kFirstEffects = 10;
 }  // namespace
 
 ParticalPool* ParticalPool::getInstance() {
-    static auto* instance = new ParticalPool;
-    return instance;
+    return run::single<ParticalPool>([] { return new ParticalPool; });
 }
 
 void ParticalPool::initPool() {

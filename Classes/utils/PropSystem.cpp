@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "Classes/app/Run.h"
 #include "Classes/utils/Amounts.h"
 #include "Classes/utils/DataManager.h"
 
 PropSystem* PropSystem::getInstance() {
-    static auto* instance = new PropSystem;
-    return instance;
+    return run::single<PropSystem>([] { return new PropSystem; });
 }
 
 PropSystem::PropSystem() {

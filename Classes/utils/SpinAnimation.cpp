@@ -1,12 +1,12 @@
 #include "Classes/utils/SpinAnimation.h"
 
+#include "Classes/app/Run.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
 
 SpinAnimation* SpinAnimation::getInstance() {
-    static auto* instance = new SpinAnimation;
-    return instance;
+    return run::single<SpinAnimation>([] { return new SpinAnimation; });
 }
 
 void SpinAnimation::destroy() {

@@ -1,11 +1,11 @@
 #include "Classes/utils/UIManager.h"
 
+#include "Classes/app/Run.h"
 #include "Classes/scene/LevelScene.h"
 #include "Classes/sdk/SDKUtil.h"
 
 UIManager* UIManager::getInstance() {
-    static auto* instance = new UIManager;
-    return instance;
+    return run::single<UIManager>([] { return new UIManager; });
 }
 
 void UIManager::AddUIList(Node* popup) {

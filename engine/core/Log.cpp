@@ -55,4 +55,9 @@ std::vector<std::string> missingNames() {
     return {missing.begin(), missing.end()};
 }
 
+void forgetMissing() {
+    const std::scoped_lock lock(missingLock);
+    missing.clear();
+}
+
 }  // namespace engine

@@ -15,5 +15,7 @@ void setLogging(bool on);
 // Logs a missing or malformed asset, child or animation, once for each name. Safe on any thread.
 void reportMissing(const std::string& name, const std::string& reason = "not found");
 std::vector<std::string> missingNames();
+// Other asset folders may hold what was missing.
+void forgetMissing();
 
 }  // namespace engine

@@ -48,6 +48,7 @@ int firstFreeCopy(const std::string& path, std::initializer_list<std::string_vie
 
 void setAssetFolders(std::vector<std::string> folders) {
     assetFolders = std::move(folders);
+    forgetMissing();
 }
 
 std::optional<std::string> findAsset(const std::string& name) {

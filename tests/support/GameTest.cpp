@@ -14,10 +14,6 @@ namespace {
 constexpr double kPatience = 20;
 
 drive::Options withOverlay(drive::Options options, const std::string& folder) {
-    static bool used = false;
-    if (std::exchange(used, true)) {
-        throw std::logic_error("one game to a process: run these tests through ctest");
-    }
     options.overlay = folder;
     return options;
 }
