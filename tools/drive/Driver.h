@@ -1,5 +1,5 @@
-// The real game on a virtual clock, with no window and a scripted host. The game's services live as
-// long as the process, so there is one driver to a process. What cannot be done throws a Refusal.
+// The real game on a virtual clock, with no window and a scripted host. Each driver is a run of its
+// own, so one lives at a time. What cannot be done throws a Refusal.
 #pragma once
 
 #include <cstdint>
