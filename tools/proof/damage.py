@@ -22,15 +22,20 @@ LAST_KEYS = [command for i in range(4) for command in (f"key last_sitting_{i} {i
 PROBE = ["launch", "level 2", "wait 1"]
 RESTART_AT = NOON + 3600
 ASIDE = re.compile(r"\.damaged\d*")
+# A line that tells of the player's files names one, or the store.
+TELLS = re.compile(r"keys\.db|data\.dat|key store")
 
 
 def make_folder(folder, seed):
-    """A player who has come some way, and a sitting of theirs that was ended by a kill."""
+    """A player who has come some way: a sitting that exited, so that the store holds its keys, and
+    one that was ended by a kill, so that its log does."""
     dice = random.Random(seed)
     save, keys = make_player(dice, dice.choice((12, 30, 60, 101)))
     write_save(folder, save)
     with Game(folder, "--seed", seed) as game:
         game.set_keys(keys)
+        game.do(*SITTING)
+    with Game(folder, "--seed", seed + 1, "--now", NOON + 600) as game:
         game.do(*SITTING, *LAST_KEYS)
         game.kill()
     if not (folder / "keys.db-wal").exists():
@@ -73,7 +78,7 @@ def probe(folder):
     """What a start read, as the game stored it again, and the lines it logged of its files."""
     with Game(folder, "--seed", 1, "--now", RESTART_AT) as game:
         game.do(*PROBE)
-        told = [line for line in game.logged().splitlines() if str(folder) in line]
+        told = [line for line in game.logged().splitlines() if TELLS.search(line)]
     try:
         return read_stored(folder), told
     except (sqlite3.Error, OSError, ValueError) as error:
