@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/storage/Files.h"
+#include "tests/fuzz/KeyStore.h"
 #include "tests/fuzz/Readers.h"
 #include "tests/support/MapTest.h"
 
@@ -29,6 +30,14 @@ TEST_F(FuzzFixturesTest, Saves) {
 
 TEST_F(FuzzFixturesTest, CloudCopies) {
     replay("save", [this](const auto& text) { fuzz::mergeCloudCopy(game, text); });
+}
+
+// The store of the whole process, without a game.
+TEST(FuzzFixtures, KeyStores) {
+    for (const auto& file : std::filesystem::directory_iterator(PEBBLY_FIXTURES "/keys")) {
+        std::cerr << file.path() << '\n';
+        EXPECT_NO_THROW(fuzz::openKeys(files::read(file.path()).value())) << file.path();
+    }
 }
 
 }  // namespace
