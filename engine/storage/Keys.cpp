@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/KeyLog.h"
 #include "engine/storage/KeySalvage.h"
+#include "engine/storage/KeySitting.h"
 #include "engine/storage/KeyTable.h"
 #include "engine/storage/Transaction.h"
 
@@ -30,6 +31,7 @@ class Store {
 public:
     void open(const std::string& path) {
         close();
+        const bool hadLog = hasLog(path);
         Values readable;
         // The log comes first, since SQLite would drop its damaged frames as the store opens.
         const LogCheck log = keepDamagedLog(path, readable);
@@ -57,6 +59,7 @@ public:
         }
         if (damaged) keep(std::move(readable));
         if (!damaged && m_values.empty()) keep(salvageAgain(path));
+        if (m_database) beginSitting(m_database.get(), path, hadLog);
         m_openedEmpty = m_values.empty();
     }
 
@@ -65,6 +68,7 @@ public:
     void close() {
         Transaction::finish();
         m_replace.reset();
+        if (m_database) endSitting(m_database.get());
         m_database.reset();
         m_values.clear();
         m_unsaved.clear();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Keys.h"
@@ -176,6 +177,64 @@ TEST_F(KeyLogTest, ALogThatALaterGenerationBeganOverIsReadAsItIs) {
     EXPECT_EQ(keys::getInt(stepName(1)), 1);
     keys::close();
     EXPECT_TRUE(files::read(path + ".damaged-wal") == damaged);
+}
+
+TEST_F(KeyLogTest, AStartTellsOnceThatTheLogOfASittingThatWasNotClosedIsGone) {
+    changeEachStep();
+    const std::string unclosed = *files::read(path);
+    const std::string unclosedLog = *files::read(path + "-wal");
+    keys::close();
+    const std::string closed = *files::read(path);
+    ASSERT_FALSE(files::exists(path + "-wal"));
+    // The same store as it was before the sittings were marked in it.
+    folder.write("older.db", unclosed);
+    sqlite3* older = nullptr;
+    sqlite3_open(folder.path("older.db").c_str(), &older);
+    ASSERT_EQ(sqlite3_exec(older, "DROP TABLE IF EXISTS sitting", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(older);
+    const std::string beforeMarks = *files::read(folder.path("older.db"));
+
+    struct Start {
+        const char* name;
+        const std::string& store;
+        std::optional<std::string> log;
+        bool told;
+        int lastStep;
+    };
+    const Start starts[] = {
+        {"the log deleted after a sitting that was not closed", unclosed, std::nullopt, true, -1},
+        {"the log emptied after a sitting that was not closed", unclosed, "", true, -1},
+        {"the log intact after a sitting that was not closed", unclosed, unclosedLog, false,
+         kSteps - 1},
+        {"a store closed as the game exited", closed, std::nullopt, false, kSteps - 1},
+        {"a store closed, with an empty log", closed, "", false, kSteps - 1},
+        {"a store from before the marks, without its log", beforeMarks, std::nullopt, false, -1},
+    };
+    for (const auto& [name, store, log, told, lastStep] : starts) {
+        SCOPED_TRACE(name);
+        folder.write("keys.db", store);
+        for (const char* ending : {"-wal", "-shm"}) std::filesystem::remove(path + ending);
+        if (log) folder.write("keys.db-wal", *log);
+        testing::internal::CaptureStderr();
+        keys::open(path);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(keys::getInt(stepName(kSteps - 1)), lastStep);
+        EXPECT_EQ(keys::getInt("key149"), 149);
+        if (told) {
+            EXPECT_THAT(logged, HasSubstr(path + " lost the log of a sitting that was not closed, "
+                                                 "so the keys are as of an older state"));
+            EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+        } else {
+            EXPECT_EQ(logged, "");
+        }
+        // The next start, after an exit, has nothing to tell.
+        keys::close();
+        testing::internal::CaptureStderr();
+        keys::open(path);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        keys::close();
+    }
 }
 
 }  // namespace
